@@ -1,0 +1,38 @@
+package QOR::Test::Env;
+use strict;
+use warnings;
+use Exporter 'import';
+use File::Spec;
+use File::Temp ();
+use Cwd ();
+
+our @EXPORT_OK = qw(source_dir build_dir built scratch_dir);
+
+# The source tree: QOR_SOURCE_DIR, or the directory above t/.
+sub source_dir {
+    return $ENV{QOR_SOURCE_DIR} if $ENV{QOR_SOURCE_DIR};
+    my $here = Cwd::abs_path(__FILE__);
+    $here =~ s{/t/lib/QOR/Test/Env\.pm\z}{} or die "can't find the source tree from $here\n";
+    return $here;
+}
+
+# The build tree: QOR_BUILD_DIR (set by ctest), else <source>/build.
+sub build_dir {
+    return $ENV{QOR_BUILD_DIR} || File::Spec->catdir(source_dir(), 'build');
+}
+
+# The path of a built product. End-to-end tests must fail, not skip, when the
+# product is missing, so this dies.
+sub built {
+    my ($name) = @_;
+    my $path = File::Spec->catfile(build_dir(), $name);
+    -e $path or die "built product $path is missing: build the project first (tools/test)\n";
+    return $path;
+}
+
+# A scratch directory removed when the test ends.
+sub scratch_dir {
+    return File::Temp::tempdir('qortestXXXXXX', TMPDIR => 1, CLEANUP => 1);
+}
+
+1;
