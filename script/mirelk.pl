@@ -5,6 +5,8 @@
 # spelled backwards or joined by random letter groups and call signs) until
 # the output file reaches the size asked for. The text is meant as input for
 # Morse-code audio generators. On Windows it asks for its settings.
+package main;
+
 use strict;
 use warnings;
 use Getopt::Long;
@@ -10724,3 +10726,4 @@ sub pools {
 # with "do" (where caller is set); tests set $main::library_only before they
 # load it, to call its routines.
 main() unless our $library_only;
+1;
