@@ -857,17 +857,19 @@ sub contains_binaries {
 }
 
 sub generate_blib_stub {
+    # The name as given: a default suffix added to it would read as its version.
+    my $given = @_ == 1 ? $_[0] : {@_}->{dist};
     my %args = _prepare_args(@_);
     my $dist = $args{dist};
-    my (undef, $pversion, $parch, $pperl) = parse_dist_name($dist);
+    my (undef, $pversion, $parch, $pperl) = parse_dist_name(@_ ? $given : $dist);
     my $name    = $args{name};
     my $version = defined $args{version} ? $args{version} : $pversion;
     my $suffix  = $args{suffix};
     $suffix = "$parch-$pperl" if !defined $suffix && defined $parch && defined $pperl;
     ($suffix = default_suffix()) =~ s/\.qor\z// unless defined $suffix;
     unless (defined $name && defined $version) {
-        warn "Could not determine distribution meta information from distribution name '"
-            . (defined $dist ? $dist : '') . "'\n";
+        my $shown = defined $given ? $given : defined $dist ? $dist : '';
+        warn "Could not determine distribution meta information from distribution name '$shown'\n";
         return;
     }
     $suffix =~ s/\.qor\z//;
