@@ -585,6 +585,10 @@ sub _install_or_uninstall {
     my ($what, @args) = @_;
     my %args = _prepare_args(@args);
     _need_archive($args{dist});
+    # ExtUtils::Install reads PERL_INSTALL_ROOT once, when it is loaded, so the
+    # prefix is applied to the paths here, and the module loaded before it is set.
+    require ExtUtils::Install;
+    my $root = defined $args{prefix} ? $args{prefix} : $ENV{PERL_INSTALL_ROOT};
     local %ENV = %ENV;
     $ENV{PERL_INSTALL_ROOT} = $args{prefix} if defined $args{prefix};
 
@@ -597,18 +601,19 @@ sub _install_or_uninstall {
     $name =~ s{::|-}{/}g;
 
     _fix_scripts(File::Spec->catdir('blib', 'script'));
-    require ExtUtils::Install;
     if ($what eq 'install') {
-        ExtUtils::Install::install(_install_map($name, $args{custom_targets}),
-            $args{verbose}, 0, $args{uninstall_shadows});
+        my $map = _install_map($name, $args{custom_targets});
+        if (defined $args{prefix}) {
+            $_ = File::Spec->catdir($args{prefix}, $_) for values %$map;
+        }
+        ExtUtils::Install::install($map, $args{verbose}, 0, $args{uninstall_shadows});
     }
     else {
         my $packlist = $args{packlist_read};
         unless (defined $packlist) {
             $packlist = "$Config::Config{sitearchexp}/auto/$name/.packlist";
             # An installation below a root keeps its packlist there.
-            $packlist = $ENV{PERL_INSTALL_ROOT} . $packlist
-                if defined $ENV{PERL_INSTALL_ROOT} && length $ENV{PERL_INSTALL_ROOT};
+            $packlist = File::Spec->catfile($root, $packlist) if defined $root && length $root;
         }
         ExtUtils::Install::uninstall($packlist, $args{verbose});
     }
@@ -629,7 +634,7 @@ sub _fix_scripts {
     my ($dir) = @_;
     return unless -d $dir;
     opendir my $dh, $dir or die "Could not read directory '$dir': $!\n";
-    my @files = grep { -f $_ && -T _ } map { File::Spec->catfile($dir, $_) } sort readdir $dh;
+    my @files = grep { -f $_ && -s _ && -T _ } map { File::Spec->catfile($dir, $_) } sort readdir $dh;
     return unless @files;
     require ExtUtils::MY;
     for my $f (@files) {
