@@ -6,7 +6,6 @@ use strict;
 use warnings;
 use File::Spec;
 use File::Temp ();
-use Cwd ();
 
 our @EXPORT_OK = qw(find_deps parse_report lib_name companions);
 use Exporter 'import';
@@ -84,27 +83,34 @@ sub parse_report {
         elsif ($kind eq 'req') { push @req, $f[0] }
         elsif ($kind eq 'dl')  { push @dl, $f[0] }
     }
+    @dirs = map { _abs($_) } @dirs;
     my (%files, @skipped);
-    for my $name (sort keys %inc) {
-        if ($name =~ m{\A(?:/|\.\.?/)}) {
-            push @skipped, "$name was loaded by its path, not from a library directory: not packed";
+    for my $key (sort keys %inc) {
+        next unless -f $inc{$key};
+        my $file = _abs($inc{$key});
+        # A file required by its path (AutoLoader does so) is packed under
+        # its name in the library directory that holds it.
+        my $name = $key =~ m{\A(?:/|\.\.?/)} ? lib_name($file, \@dirs) : $key;
+        if (!defined $name) {
+            push @skipped, "$key was loaded by its path, outside the library directories: not packed";
             next;
         }
-        $files{$name} = _abs($inc{$name}) if -f $inc{$name};
+        $files{$name} //= $file;
     }
     # Files seen by the hook but not in %INC: run with do, or removed again.
     for my $name (@req) {
         next if exists $files{$name} || $name =~ m{\A(?:/|\.\.?/)};
         my ($found) = grep { -f } map { "$_/$name" } @dirs;
-        $files{$name} = _abs($found) if defined $found;
+        $files{$name} = $found if defined $found;
     }
     for my $object (@dl) {
-        my $name = lib_name($object, \@dirs);
+        my $file = _abs($object);
+        my $name = lib_name($file, \@dirs);
         if (!defined $name) {
             push @skipped, "$object lies outside the library directories: not packed";
             next;
         }
-        $files{$name} = _abs($object);
+        $files{$name} = $file;
     }
     my %more = companions(\%files, \@dirs);
     @files{ keys %more } = values %more;
@@ -149,9 +155,10 @@ sub companions {
     return %more;
 }
 
+# The absolute form of $path, without resolving symbolic links.
 sub _abs {
     my ($path) = @_;
-    return File::Spec->file_name_is_absolute($path) ? $path : Cwd::abs_path($path);
+    return File::Spec->canonpath(File::Spec->rel2abs($path));
 }
 
 1;
