@@ -159,12 +159,11 @@ sub working_list {
 
 # Calls $change with the list and each index that the rate's divisor (the
 # integer part of its absolute value) divides, from the last index down to 1.
-# A divisor of 0 is off; one past the last index reaches nothing. Returns the
-# number of indices visited.
+# A divisor of 0 is off. Returns the number of indices visited.
 sub _every_nth {
     my ($words, $rate, $change) = @_;
     my $divisor = int abs $rate;
-    return 0 if $divisor == 0 || $divisor > $#$words;
+    return 0 if $divisor == 0;
     my $visited = 0;
     for (my $i = $#$words - $#$words % $divisor; $i > 0; $i -= $divisor) {
         $change->($words, $i);
