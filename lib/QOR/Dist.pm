@@ -241,7 +241,7 @@ sub _run_captured {
     if (!$pid) {
         open STDERR, '>&', \*STDOUT;
         { no warnings 'exec'; exec { $cmd[0] } @cmd; }
-        print "can't run $cmd[0]: $!";
+        syswrite STDOUT, "can't run $cmd[0]: $!";
         require POSIX;
         POSIX::_exit(127);
     }
