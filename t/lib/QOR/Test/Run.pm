@@ -1,45 +1,67 @@
 package QOR::Test::Run;
-# Runs a command without a shell and returns what it did.
 use strict;
 use warnings;
 use Exporter 'import';
 use File::Temp ();
 
-our @EXPORT_OK = qw(run_cmd);
+our @EXPORT_OK = qw(run_cmd start_cmd finish_cmd);
 
-# run_cmd(\%opt, @cmd): runs @cmd with standard input from /dev/null and
-# returns { status => exit code (128 + N for signal N), out =>, err => }.
-# %opt: env => { NAME => value or undef to delete }, dir => working directory.
-sub run_cmd {
-    my ($opt, @cmd) = @_;
-    my $out = File::Temp->new;
-    my $err = File::Temp->new;
+# Starts the command (an array ref) in the background with its output going
+# to files. Options as for run_cmd. Returns a handle for finish_cmd.
+sub start_cmd {
+    my ($cmd, %opts) = @_;
+    my $scratch = File::Temp::tempdir('qorrunXXXXXX', TMPDIR => 1, CLEANUP => 1);
+    my %h = (out => "$scratch/stdout", err => "$scratch/stderr", in => "$scratch/stdin");
+    open my $fh, '>:raw', $h{in} or die "can't write $h{in}: $!\n";
+    print {$fh} defined $opts{stdin} ? $opts{stdin} : '';
+    close $fh or die "can't write $h{in}: $!\n";
     my $pid = fork;
-    die "can't fork: $!" unless defined $pid;
-    if (!$pid) {
-        for my $name (keys %{ $opt->{env} || {} }) {
-            my $value = $opt->{env}{$name};
-            defined $value ? ($ENV{$name} = $value) : delete $ENV{$name};
+    die "fork: $!\n" unless defined $pid;
+    if ($pid == 0) {
+        my $env = $opts{env} || {};
+        for my $name (keys %$env) {
+            if (defined $env->{$name}) { $ENV{$name} = $env->{$name} }
+            else { delete $ENV{$name} }
         }
-        if (defined $opt->{dir}) {
-            chdir $opt->{dir} or die "can't chdir to $opt->{dir}: $!";
-        }
-        open STDIN, '<', '/dev/null' or die "can't read /dev/null: $!";
-        open STDOUT, '>', $out->filename or die "can't write $out: $!";
-        open STDERR, '>', $err->filename or die "can't write $err: $!";
-        exec { $cmd[0] } @cmd or die "can't run $cmd[0]: $!";
+        chdir $opts{cwd} or die "can't change to $opts{cwd}: $!\n" if defined $opts{cwd};
+        open STDIN, '<', $h{in} or die "can't read $h{in}: $!\n";
+        open STDOUT, '>', $h{out} or die "can't write $h{out}: $!\n";
+        open STDERR, '>', $h{err} or die "can't write $h{err}: $!\n";
+        require POSIX;
+        exec { $cmd->[0] } @$cmd or do {
+            print STDERR "can't run $cmd->[0]: $!\n";
+            POSIX::_exit(127);
+        };
     }
-    waitpid $pid, 0;
-    my $status = $? & 127 ? 128 + ($? & 127) : $? >> 8;
-    return { status => $status, out => _slurp($out->filename), err => _slurp($err->filename) };
+    $h{pid} = $pid;
+    return \%h;
+}
+
+# Waits for a command from start_cmd; returns (status, stdout, stderr). The
+# status is the exit code, or 128 + N when signal N killed the command.
+sub finish_cmd {
+    my ($h) = @_;
+    waitpid $h->{pid}, 0;
+    my $raw = $?;
+    my $status = $raw & 127 ? 128 + ($raw & 127) : $raw >> 8;
+    return ($status, _slurp($h->{out}), _slurp($h->{err}));
+}
+
+# Runs the command and returns (status, stdout, stderr). Options:
+#   env   => { NAME => value, ... }  set (undef: remove) for the command
+#   stdin => text                    its standard input (else empty)
+#   cwd   => directory               where it starts
+sub run_cmd {
+    my ($cmd, %opts) = @_;
+    return finish_cmd(start_cmd($cmd, %opts));
 }
 
 sub _slurp {
-    my ($file) = @_;
-    open my $fh, '<:raw', $file or die "can't read $file: $!";
+    my ($path) = @_;
+    open my $fh, '<:raw', $path or return '';
     local $/;
     my $text = <$fh>;
-    return $text // '';
+    return defined $text ? $text : '';
 }
 
 1;
