@@ -42,6 +42,16 @@ use warnings;
 my $mode = @ARGV ? shift @ARGV : 'run';
 die "_TK_EXIT_(3)\n" if $mode eq 'tk-exit';
 die "app failed" if $mode eq 'die';
+if ($mode eq 'core') {    # a module that only the interpreter's own directories hold
+    require Text::Abbrev;
+    print "core=loaded\n";
+}
+if ($mode eq 'nested') {    # a second use QOR while the application runs
+    require QOR;
+    QOR->import(shift @ARGV);
+    require QORTest::Other;
+    print "other=", QORTest::Other::name(), "\n";
+}
 require QORTest::Pure;
 require QORTest::Native;
 print "pure=", QORTest::Pure::hello(), "\n";
