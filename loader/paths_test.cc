@@ -205,6 +205,22 @@ TEST_F(PathSearch, NamesWithASeparatorAndOverlongEntriesEndTheSearch) {
   EXPECT_STREQ(none, "prog");
 }
 
+TEST_F(PathSearch, WindowsRulesSplitAtSemicolonsAndJoinWithBackslashes) {
+  // On this system "bin\prog" is a plain file name, which lets the Windows
+  // rules find a real file.
+  const std::string t = tmp_.path();
+  ASSERT_TRUE(write_file(tmp_ / "bin\\prog", "#!/bin/sh\n", 0755));
+  std::vector<char> list;
+  for (char c : t + "/empty;" + t + "/bin\\\\;")
+    list.push_back(c);
+  list.push_back('\0');
+  char* got = search_path_list(kWindowsRules, "prog", list.data(), nullptr, kLauncherPathMax);
+  EXPECT_EQ(std::string(got), t + "/bin\\prog");
+  char name[] = "sub\\prog";
+  char colon_list[] = "/usr/bin:/bin";
+  EXPECT_EQ(search_path_list(kWindowsRules, name, colon_list, nullptr, kLauncherPathMax), name);
+}
+
 TEST(LocateProgram, UsesTheModulePathAndPublishesIt) {
   std::string report = in_child([] {
     char path_list[] = "/usr/bin:/bin";
