@@ -317,6 +317,87 @@ EOT
     }
 };
 
+subtest 'patched modules at work' => sub {
+    my $dir = scratch_dir();
+    my $lib = "$dir/lib";
+
+    # XSLoader hands every load to DynaLoader::bootstrap, which the runtime
+    # library replaces.
+    require XSLoader;
+    spew("$lib/XSLoader.pm", patch(slurp($INC{'XSLoader.pm'}), 'XSLoader.pm'));
+    my ($status, $out) = run_perl("-I$lib", '-e', <<'EOT');
+require DynaLoader;
+my $bootstrap = \&DynaLoader::bootstrap;
+{ no warnings 'redefine'; *DynaLoader::bootstrap = sub { print "DynaLoader: $_[0]\n"; goto &$bootstrap } }
+require XSLoader;
+require Digest::MD5;
+print "$INC{'XSLoader.pm'} ", Digest::MD5::md5_hex('abc'), "\n";
+EOT
+    is $out, "DynaLoader: Digest::MD5\n$lib/XSLoader.pm 900150983cd24fb0d6963f7d28e17f72\n",
+        'XSLoader loads through DynaLoader::bootstrap';
+
+    # The usage message comes from the script named by QOR_0.
+    require Pod::Usage;
+    spew("$lib/Pod/Usage.pm", patch(slurp($INC{'Pod/Usage.pm'}), 'Pod/Usage.pm'));
+    my $script = spew("$dir/app.pl", "1;\n\n=head1 SYNOPSIS\n\napp --from-the-extracted-script\n\n=cut\n");
+    {
+        local $ENV{QOR_0} = $script;
+        ($status, $out) = run_perl("-I$lib", '-MPod::Usage', '-e',
+            'pod2usage(-exitval => "NOEXIT", -verbose => 0, -output => \*STDOUT)');
+    }
+    like $out, qr/app --from-the-extracted-script/, 'pod2usage reads the script of QOR_0';
+
+    # The rest reads the program's archive through the runtime library.
+    require Archive::Zip;
+    my $zip = Archive::Zip->new;
+    $zip->addString("=head1 NAME\n\nperldiag\n\n=over 4\n\n=item Use of uninitialized value%s\n\n"
+        . "(W uninitialized) Explained by the archive.\n\n=back\n", 'lib/pod/perldiag.pod');
+    $zip->addString("package SQL::Dialects::$_;\n1;\n", "lib/SQL/Dialects/$_.pm") for qw(ANSI CSV);
+    $zip->addString("#define demo_width 1\n", 'lib/Tk/demo.xbm');
+    $zip->addString("not a real library\n", 'lib/Win32/cpuspd.dll');
+    my $program = "$dir/program.zip";
+    $zip->writeToFileNamed($program) == Archive::Zip::AZ_OK() or die "can't write $program";
+    mkdir "$dir/temp" or die "can't create $dir/temp: $!";
+
+    require diagnostics;
+    spew("$lib/diagnostics.pm", patch(slurp($INC{'diagnostics.pm'}), 'diagnostics.pm'));
+    my %snippets = (
+        'Tk.pm' => "package Tk;\nsub findINC {\n my \$file = join('/', \@_);\n my \$dir;\n"
+            . " \$file =~ s,::,/,g;\n foreach \$dir (\@INC) {\n  my \$path;\n"
+            . "  return \$path if (-e (\$path = \"\$dir/\$file\"));\n }\n return undef;\n}\n1;\n",
+        'SQL/Parser.pm' => "package SQL::Parser;\nsub list { my \@dialects; return \@dialects }\n1;\n",
+        'Win32/SystemInfo.pm' => "package Win32::SystemInfo;\n"
+            . "sub cpu { my \$dll = '/nowhere/'; \$dll .= \"cpuspd.dll\"; return \$dll }\n1;\n",
+    );
+    spew("$lib/$_", patch($snippets{$_}, $_)) for keys %snippets;
+    {
+        local @ENV{qw(QOR_PROGNAME QOR_TEMP)} = ($program, "$dir/temp");
+        ($status, $out) = run_perl("-I$lib", "-I" . File::Spec->catdir(source_dir(), 'lib'), '-e', <<'EOT');
+require QOR;
+require QOR::Heavy;
+QOR::unqor($ENV{QOR_PROGNAME}, undef, 0, 1) or die "archive not opened\n";
+require Tk;
+require SQL::Parser;
+require Win32::SystemInfo;
+print 'tk: ', Tk::findINC('Tk/demo.xbm'), "\n";
+print 'sql: ', join(',', sort(SQL::Parser::list())), "\n";
+print 'cpuspd: ', Win32::SystemInfo::cpu(), "\n";
+require diagnostics;
+diagnostics->import;
+my $x;
+my $y = $x + 1;
+EOT
+    }
+    is $status, 0, 'the patched modules run';
+    like $out, qr/^tk: \Q$dir\E\/temp\/lib_Tk_demo\.xbm$/m, 'Tk: a file found in the archive is extracted';
+    like $out, qr/^sql: ANSI,CSV$/m, 'SQL::Parser: dialects listed from the archive';
+    like $out, qr/^cpuspd: \Q$dir\E\/temp\/cpuspd\.dll$/m, 'Win32::SystemInfo: library extracted';
+    like $out, qr/Use of uninitialized value.*\n.*Explained by the archive\./,
+        'diagnostics: explanation read from the archive';
+    my $extracted = "$dir/temp/lib_Tk_demo.xbm";
+    is -f $extracted ? slurp($extracted) : undef, "#define demo_width 1\n", 'Tk: the copy has the content';
+};
+
 subtest 'filter objects and the combined run' => sub {
     my $dir = scratch_dir();
     my $strip = QOR::Filter::PodStrip->new;
