@@ -270,19 +270,19 @@ sub write_output {
     return;
 }
 
-# Opens the output. A regular file is written under "<path>.<pid>" and renamed
-# over the path once it is complete, so that a failed run never leaves a
-# half-written file under the final name nor loses the previous one; devices
-# and pipes are written in place. Returns the handle and the temporary name,
-# if any.
+# Opens the output. A new or regular file is written under "<path>.<pid>" and
+# renamed over the path once it is complete, so that a failed run never leaves
+# a half-written file under the final name nor loses the previous one.
+# Symbolic links, devices and pipes are opened in place, as they always were.
+# Returns the handle and the temporary name, if any.
 sub _open_output {
     my ($path) = @_;
     my $oops = "Oops! Cannot open '$path' for writing.\n";
-    if (-e $path && !-l $path && !-f _) {
+    if (-l $path || (-e $path && !-f _)) {
         open my $fh, '>', $path or die $oops;
         return ($fh, undef);
     }
-    die $oops if -e $path && !-w _;
+    die $oops if $path eq '' || (-e $path && !-w _);
     my $tmp = "$path.$$";
     sysopen my $fh, $tmp, O_WRONLY | O_CREAT | O_EXCL, 0666 or die $oops;
     chmod stat($path)->mode & 07777, $tmp if -f $path;

@@ -24,9 +24,10 @@ sub load_mirelk {
 }
 
 # Runs the script (or, with `code`, a perl -e program that gets the script's
-# path in MIRELK_SCRIPT) in directory `dir` with arguments `args` and
-# standard input `stdin`. Returns a hash of status, stdout and stderr. A run
-# that takes more than a minute is killed and its status is "timeout".
+# path in MIRELK_SCRIPT) in directory `dir` with arguments `args`, standard
+# input `stdin`, and the command words `wrap` in front if given. Returns a
+# hash of status, stdout and stderr. A run that takes more than a minute is
+# killed and its status is "timeout".
 sub run_mirelk {
     my (%o) = @_;
     my $io = File::Temp::tempdir('mirelkioXXXXXX', TMPDIR => 1, CLEANUP => 1);
@@ -36,6 +37,7 @@ sub run_mirelk {
     close $in or die "can't write $file{stdin}: $!";
     my @command = defined $o{code} ? ($^X, '-e', $o{code}, '--') : ($^X, mirelk_script());
     push @command, @{ $o{args} || [] };
+    unshift @command, @{ $o{wrap} } if $o{wrap};
 
     my $pid = fork // die "can't fork: $!";
     if ($pid == 0) {
