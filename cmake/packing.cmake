@@ -39,4 +39,4 @@ add_custom_command(
           ${QP_INPUTS}
   COMMENT "Packing mirelk with qp"
   VERBATIM)
-add_custom_target(mirelk ALL DEPENDS ${CMAKE_BINARY_DIR}/mirelk)
+add_custom_target(pack_mirelk ALL DEPENDS ${CMAKE_BINARY_DIR}/mirelk)
