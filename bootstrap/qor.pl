@@ -866,6 +866,8 @@ BEGIN {
             $0 = $progname;
             $ENV{QOR_PROGNAME} = $progname;
         }
+        # the program's own run is never mixed with the loader's messages
+        $quiet ||= !$ENV{QOR_DEBUG};
         {
             package main;
             if ($packed || @qor_args || __qor_pl::_have_qor()) {
