@@ -148,10 +148,11 @@ char* make_private_dir(char** argv) {
   if (!hex || !base)
     return nullptr;
   user_hex(user, hex);
-  char* user_leaf = static_cast<char*>(loader_alloc(strlen(hex) + sizeof "qor-"));
+  size_t leaf_size = strlen(hex) + sizeof "qor-";
+  char* user_leaf = static_cast<char*>(loader_alloc(leaf_size));
   if (!user_leaf)
     return nullptr;
-  snprintf(user_leaf, strlen(hex) + sizeof "qor-", "qor-%s", hex);
+  snprintf(user_leaf, leaf_size, "qor-%s", hex);
   char* user_dir = join_path(rules, base, user_leaf);
   if (!user_dir)
     return nullptr;
