@@ -134,18 +134,44 @@ subtest 'remove_man' => sub {
     is_deeply leftovers(), [], 'no temporary directory is left';
 };
 
-# The same commands in a process where Archive::Zip cannot be loaded: the
-# system's unzip and zip do the work.
-sub without_archive_zip {
-    my ($code, %env) = @_;
+# Runs $code in a process where the modules whose paths match $blocked
+# cannot be loaded; returns its exit status and output.
+sub without {
+    my ($blocked, $code, %env) = @_;
     my $lib = File::Spec->catdir(source_dir(), 'lib');
     local @ENV{keys %env} = values %env;
     my $out = `'$^X' -I'$lib' -e '
-        unshift \@INC, sub { die "no Archive::Zip here\\n" if \$_[1] =~ m{^Archive/Zip}; return };
+        unshift \@INC, sub { die "blocked\\n" if \$_[1] =~ m{$blocked}; return };
         require QOR::Dist; QOR::Dist->import(qw(:DEFAULT contains_binaries));
         $code' 2>&1`;
     return ($? >> 8, $out);
 }
+
+# Without Archive::Zip the system's unzip and zip do the work.
+sub without_archive_zip { return without('^Archive/Zip', @_) }
+
+subtest 'merging META.yml with each YAML module, or without one' => sub {
+    my $d = scratch_dir();
+    my @cases = (
+        ['YAML::XS', '^YAML/(?!XS)|^Parse/CPAN', 0],
+        ['Parse::CPAN::Meta', '^YAML', 0],
+        ['no YAML module', '^YAML|^Parse/CPAN', 1],
+    );
+    for my $c (@cases) {
+        my $base  = make_zip("$d/base.qor", 'META.yml' => "name: B\nversion: 1\nrequires:\n  X: 1\n");
+        my $other = make_zip("$d/other.qor", 'META.yml' => "name: O\nversion: 2\nrequires:\n  Y: 2\n");
+        my ($st, $out) = without($c->[1], qq{merge_qor("$base", "$other")});
+        if ($c->[2]) {
+            isnt $st, 0, "$c->[0]: fails";
+            is $out, "Cannot merge META.yml files without a YAML reader/writer\n", "$c->[0]: message";
+        }
+        else {
+            is $st, 0, "$c->[0]: merges" or diag $out;
+            like zip_member($base, 'META.yml'), qr/^requires:\n  X: '?1'?\n  Y: '?2'?\n/m,
+                "$c->[0]: the requires of both";
+        }
+    }
+};
 
 subtest 'the system unzip and zip without Archive::Zip' => sub {
     my $d = scratch_dir();

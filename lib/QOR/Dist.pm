@@ -40,7 +40,7 @@ my $MANIFEST_TAIL = '    # <body onload="var X=document.body.innerHTML.split(/\n
 # ---------------------------------------------------------------------------
 # Names and arguments
 
-sub default_suffix {
+sub _default_suffix {
     return "$Config::Config{archname}-$Config::Config{version}.qor";
 }
 
@@ -112,7 +112,7 @@ sub _prepare_args {
     if (defined $args{dist}) {
         # The extension belongs to the last path element.
         if ($args{dist} !~ m{\.[A-Za-z_][^./]*\z}) {
-            my $suffix = defined $args{suffix} ? $args{suffix} : default_suffix();
+            my $suffix = defined $args{suffix} ? $args{suffix} : _default_suffix();
             $args{dist} .= "-$suffix";
         }
         if ($args{dist} =~ m{\A\w+://}) {
@@ -471,7 +471,7 @@ sub blib_to_qor {
         return;
     }
     s/\s+\z// for $name, $version;
-    my $suffix  = defined $args{suffix} ? $args{suffix} : default_suffix();
+    my $suffix  = defined $args{suffix} ? $args{suffix} : _default_suffix();
     my $archive = "$name-$version-$suffix";
     unlink $archive if -e $archive;
     _write_file($meta, _meta_lines($name, $version, $archive)) unless $copied;
@@ -871,7 +871,7 @@ sub generate_blib_stub {
     my $version = defined $args{version} ? $args{version} : $pversion;
     my $suffix  = $args{suffix};
     $suffix = "$parch-$pperl" if !defined $suffix && defined $parch && defined $pperl;
-    ($suffix = default_suffix()) =~ s/\.qor\z// unless defined $suffix;
+    ($suffix = _default_suffix()) =~ s/\.qor\z// unless defined $suffix;
     unless (defined $name && defined $version) {
         my $shown = defined $given ? $given : defined $dist ? $dist : '';
         warn "Could not determine distribution meta information from distribution name '$shown'\n";
