@@ -16,10 +16,17 @@ my $qp = File::Spec->catfile($src, 'tools', 'qp');
 my $data = File::Spec->catfile($src, 't', 'data', 'qp');
 my $work = scratch_dir();
 
+# Runs qp from the source tree with the system perl.
+sub run_qp {
+    my (@args) = @_;
+    my ($status, $out, $err) = run_cmd([$^X, $qp, @args]);
+    return { status => $status, out => $out, err => $err };
+}
+
 # qp --zip -v: returns the run and the packed names (below lib/) => source.
 sub zip_of {
     my ($out, @args) = @_;
-    my $run = run_cmd({}, $^X, $qp, '--zip', '-v', '-o', $out, @args);
+    my $run = run_qp('--zip', '-v', '-o', $out, @args);
     my %packed = map { m{\Alib/([^\t]+)\t(.*)\z} ? ($1 => $2) : () } split /\n/, $run->{out};
     return ($run, \%packed);
 }
@@ -138,21 +145,21 @@ subtest 'failures: one message, non-zero status, no output' => sub {
     for my $c (@cases) {
         my ($title, $args, $message) = @$c;
         my $out = "$work/failed.qor";
-        my $run = run_cmd({}, $^X, $qp, '--zip', '-o', $out, @$args);
+        my $run = run_qp('--zip', '-o', $out, @$args);
         isnt $run->{status}, 0, "$title: non-zero status";
         like $run->{err}, $message, "$title: message";
         ok !-e $out, "$title: no output";
     }
     my $copy = "$work/copy.pl";
     File::Copy::copy($script, $copy) or die $!;
-    my $run = run_cmd({}, $^X, $qp, '-o', $copy, $copy);
+    my $run = run_qp('-o', $copy, $copy);
     isnt $run->{status}, 0, 'an output that is the script itself is refused';
     like $run->{err}, qr/\Aqp: the output \S+ is the script itself\n\z/, '... with a message';
     is -s $copy, -s $script, '... and the script is kept';
 };
 
 subtest 'help' => sub {
-    my $run = run_cmd({}, $^X, $qp, '--help');
+    my $run = run_qp('--help');
     is $run->{status}, 0, 'status 0';
     like $run->{out}, qr/\AUsage: qp \[options\] script\.pl/, 'usage first';
     like $run->{out}, qr/^\s+-$_\b/m, "lists -$_" for qw(o M x I T q v h);
