@@ -3,7 +3,6 @@ use warnings;
 use Test::More;
 use Config;
 use Cwd ();
-use File::Path ();
 use QOR::Test::Env qw(scratch_dir);
 use QOR::Test::DistFixture qw(write_file read_file write_module_dist build_module_dist
                               zip_members zip_member capture);

@@ -5,7 +5,7 @@ use Config;
 use Cwd ();
 use File::Find ();
 use QOR::Test::Env qw(scratch_dir);
-use QOR::Test::DistFixture qw(write_file read_file write_module_dist build_module_dist
+use QOR::Test::DistFixture qw(read_file write_module_dist build_module_dist
                               make_zip capture);
 use QOR::Dist;
 

@@ -5,7 +5,7 @@ use Config;
 use Cwd ();
 use File::Spec;
 use QOR::Test::Env qw(scratch_dir source_dir);
-use QOR::Test::DistFixture qw(write_file read_file write_module_dist build_module_dist
+use QOR::Test::DistFixture qw(write_module_dist build_module_dist
                               make_zip zip_members zip_member capture);
 use QOR::Dist qw(:DEFAULT contains_binaries);
 

@@ -719,7 +719,7 @@ sub verify_qor {
     _need_archive($args{dist});
     my $rv = do {
         my $scope = _unpack_to_temp($args{dist}, 0);
-        my %opts = (skip => 0, %args);
+        my %opts = %args;
         delete @opts{qw(dist name suffix)};
         Module::Signature::verify(%opts);
     };
