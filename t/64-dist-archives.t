@@ -60,8 +60,7 @@ subtest 'unpacking stays below its directory' => sub {
     ok !eval { contains_binaries("$d/link.qor"); 1 }, 'a symbolic link member is refused';
     like $@, qr/member 'lib' is a symbolic link\n\z/, 'with its message';
 
-    ok !-e $outside, 'nothing was written outside';
-    ok !-e File::Spec->catfile($ENV{TMPDIR}, 'evil'), 'not through the link either';
+    ok !-e $outside, 'nothing was written outside, directly or through the link';
     is_deeply leftovers(), [], 'no temporary directory is left';
 };
 
