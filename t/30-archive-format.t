@@ -94,6 +94,13 @@ subtest 'FILE records' => sub {
     my %names = map { $_->[0] =~ m{\A[0-9a-f]{8}/(.*)\z} ? ($1 => 1) : () } @{ $a->{records} };
     ok $names{$_}, "record $_" for qw(QOR.pm QOR/Heavy.pm Archive/Zip.pm Carp/Heavy.pm), "auto/Fcntl/Fcntl.so";
     ok !(grep { /c\z/i } keys %names), 'no name ends in "c"';
+    ok $names{'Compress/Raw/Zlib.pm'}, '-B packs modules of the core directories';
+
+    ($st, $err, $out) = pack_with({}, "-I$LIB", '-b', '-q');
+    is $st, 0, 'packs with -b' or diag $err;
+    my %site = map { $_->[0] =~ m{\A[0-9a-f]{8}/(.*)\z} ? ($1 => 1) : () } @{ parse_archive(slurp($out))->{records} };
+    ok $site{'QOR.pm'} && $site{'Archive/Zip.pm'}, '-b packs modules outside the core directories';
+    ok !$site{'Compress/Raw/Zlib.pm'}, '-b leaves out what only the core directories hold';
 };
 
 done_testing;
