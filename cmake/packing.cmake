@@ -13,19 +13,6 @@ if(WIN32)
   return()
 endif()
 
-# Packing needs the bare loader, the entry script template and the
-# application; a tree that lacks one of them builds everything else.
-foreach(input script/main.pl script/mirelk.pl lib/QOR.pm)
-  if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${input})
-    message(STATUS "Not packing mirelk: ${input} is missing")
-    return()
-  endif()
-endforeach()
-if(NOT TARGET qorl)
-  message(STATUS "Not packing mirelk: the bare loader qorl is not built")
-  return()
-endif()
-
 file(GLOB_RECURSE QP_INPUTS CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/lib/*.pm
      ${CMAKE_SOURCE_DIR}/tools/lib/*.pm)
