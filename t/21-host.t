@@ -98,7 +98,9 @@ subtest 'started by a launcher (QOR_SPAWNED present), the host removes nothing' 
         my $base = scratch_dir();
         my $dir = "$base/qor-$user_hex/temp-1";
         File::Path::make_path($dir, { mode => 0700 });
-        my $script = write_script('spawned.pl', $code);
+        # The bootstrap's own clean-up follows %ENV; switching it off leaves
+        # the decision to the host, whose view %ENV cannot change.
+        my $script = write_script('spawned.pl', "\$ENV{QOR_CLEAN} = 0; $code");
         my ($status, undef, $err) = run_cmd([$qor, $script], env => { env_for($base,
             QOR_INITIALIZED => 1, QOR_TEMP => $dir, QOR_CLEAN => 1, QOR_SPAWNED => $spawned) });
         my $name = defined $spawned ? "QOR_SPAWNED='$spawned' $code" : 'QOR_SPAWNED absent';
