@@ -46,6 +46,12 @@ if ($mode eq 'core') {    # a module that only the interpreter's own directories
     require Text::Abbrev;
     print "core=loaded\n";
 }
+if ($mode eq 'records') {    # every native library loaded, and the FullCache entries
+    for my $i (0 .. $#DynaLoader::dl_modules) {
+        print "loaded=$DynaLoader::dl_modules[$i] $DynaLoader::dl_shared_objects[$i]\n";
+    }
+    print "full=$_ $QOR::Heavy::FullCache{$_}\n" for sort grep { m{\Aauto/} } keys %QOR::Heavy::FullCache;
+}
 if ($mode eq 'nested') {    # a second use QOR while the application runs
     require QOR;
     QOR->import(shift @ARGV);
@@ -155,7 +161,7 @@ sub run_cmd {
     return ($status, @text);
 }
 
-# "key=value" lines into key -> value (a list for repeated keys).
+# "key=value" lines into key -> value; inc, loaded and full -> every value.
 sub parse_output {
     my ($text) = @_;
     my %out;
@@ -163,7 +169,7 @@ sub parse_output {
         my ($k, $v) = $line =~ /\A(\w+)=(.*)\z/ or next;
         push @{ $out{$k} }, $v;
     }
-    $out{$_} = $out{$_}[-1] for grep { $_ ne "inc" } keys %out;    # inc: every entry
+    $out{$_} = $out{$_}[-1] for grep { !/\A(?:inc|loaded|full)\z/ } keys %out;
     return \%out;
 }
 
