@@ -1,6 +1,7 @@
 use strict;
 use warnings;
 use Test::More;
+use Cwd ();
 use QOR::Test::Env qw(scratch_dir);
 use QOR::Test::Mirelk qw(mirelk_script load_mirelk run_mirelk);
 
@@ -89,10 +90,14 @@ subtest 'an output that is not a regular file ends after the limit' => sub {
     is $run->{stdout}, "All done.\n", '/dev/null: All done.';
     is files_in($dir), '', '/dev/null: no file beside it';
 
+    my $here = Cwd::getcwd();
+    chdir $dir or die "can't enter $dir: $!";
     open my $pipe, '-|', $^X, mirelk_script(), qw(--path /dev/stdout --size 10) or die "can't run: $!";
     my $text = do { local $/; <$pipe> };
     close $pipe;
     is $?, 0, 'a pipe: exit status 0';
+    chdir $here or die "can't enter $here: $!";
+    is files_in($dir), '', 'a pipe: no file beside it';
     ok $text =~ s/All done\.\n\z//, 'a pipe: All done. at the end';
     cmp_ok length $text, '>=', 10_240, 'a pipe: at least the limit';
     cmp_ok length $text, '<', 10_240 + longest_line($text), 'a pipe: at most one line more';
