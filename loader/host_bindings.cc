@@ -60,7 +60,7 @@ XS(qor_boot) {
   char* dir = temp != nullptr ? loader_strdup(temp) : make_private_dir(host_state.vector);
   // The removal decision is fixed now, from the environment as the host
   // left it: what Perl code later assigns to %ENV must not change it.
-  host_state.spawned = env_lookup("QOR_SPAWNED", nullptr) != nullptr;
+  note_environment();
   clean_flag();
   if (dir == nullptr) croak_nocontext("Unable to create cache directory");
   host_state.recorded_dir = dir;
@@ -72,6 +72,12 @@ XS(qor_boot) {
 }
 
 }  // namespace
+
+void note_environment() {
+  host_state.spawned = env_lookup("QOR_SPAWNED", nullptr) != nullptr;
+  const char* temp = env_lookup("QOR_TEMP", nullptr);
+  host_state.temp = temp != nullptr ? loader_strdup(temp) : nullptr;
+}
 
 void register_static_extensions(interpreter* my_perl) {
   newXS("DynaLoader::boot_DynaLoader", boot_DynaLoader, "perlxsi");

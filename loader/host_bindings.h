@@ -19,11 +19,15 @@ struct HostRunState {
   // The private directory Internals::QOR::BOOT settled on, or nullptr.
   const char* recorded_dir;
   // The host's own view of the variables that decide the end-of-run removal:
-  // taken from the environment at start and after the host's own changes in
-  // Internals::QOR::BOOT, never from what Perl code later puts in %ENV.
-  bool spawned;            // QOR_SPAWNED present
-  const char* start_temp;  // QOR_TEMP at start (copy), or nullptr
+  // taken from the environment at start and again after the host's own
+  // changes in Internals::QOR::BOOT, never from what Perl code later puts in
+  // %ENV (see note_environment).
+  bool spawned;             // QOR_SPAWNED present
+  const char* temp;         // a copy of QOR_TEMP, or nullptr when absent
 };
+
+// Takes the host's view of QOR_SPAWNED and QOR_TEMP from the environment.
+void note_environment();
 
 extern HostRunState host_state;
 

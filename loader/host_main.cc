@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <string.h>
 
-#include "env.h"
 #include "host_bindings.h"
 #include "loader_config.h"
 #include "remove.h"
@@ -55,7 +54,7 @@ char** interpreter_vector(int argc, char** argv) {
 void remove_after_run() {
   if (host_state.spawned) return;
   const char* dir = host_state.recorded_dir != nullptr ? host_state.recorded_dir
-                                                       : host_state.start_temp;
+                                                       : host_state.temp;
   if (dir != nullptr) remove_private_dir(dir);
 }
 
@@ -64,9 +63,7 @@ void remove_after_run() {
 int main(int argc, char** argv, char** env) {
   PERL_SYS_INIT3(&argc, &argv, &env);
   host_state.program_arg0 = strdup(argv[0]);
-  host_state.spawned = env_lookup("QOR_SPAWNED", nullptr) != nullptr;
-  const char* temp = env_lookup("QOR_TEMP", nullptr);
-  host_state.start_temp = temp != nullptr ? strdup(temp) : nullptr;
+  note_environment();
 
   PerlInterpreter* my_perl = perl_alloc();
   if (my_perl == nullptr) return 1;

@@ -203,6 +203,16 @@ subtest 'directories the launcher cannot write' => sub {
     is_deeply [glob "$ro/*"], [], 'nothing written';
 };
 
+subtest 'a host that cannot be started' => sub {
+    # A file of the host's size is taken as the host; this one may not be run.
+    my $given = scratch_dir();
+    File::Copy::copy(built('qor'), "$given/qorl") or die "can't copy the host: $!";
+    chmod 0644, "$given/qorl" or die;
+    my ($status, $out, $err) = run_cmd([$qorl, $echo], env => { env_for(scratch_dir(), QOR_GLOBAL_TEMP => $given) });
+    is $status, 255, 'status 255';
+    is $err, "$qorl: can't run $given/qorl: Permission denied\n", 'one line naming the host and the error';
+};
+
 subtest 'a full disk' => sub {
     my $mnt = scratch_dir();
     my $listing = "$work/listing";

@@ -128,11 +128,17 @@ subtest 'errors of Internals::QOR::BOOT end the compilation' => sub {
     my $base = scratch_dir();
     mkdir "$base/qor-$user_hex", 0755 or die;
     chmod 0755, "$base/qor-$user_hex";
-    ($status, $out, $err) = run_cmd([$qor, $echo], env => { env_for($base) });
+    # An inherited QOR_TEMP is dropped by the preparation of the environment:
+    # with no directory of its own, the host must not remove that one.
+    my $inherited = scratch_dir() . '/qor-other/temp-7';
+    File::Path::make_path($inherited);
+    ($status, $out, $err) = run_cmd([$qor, $echo],
+        env => { env_for($base, QOR_TEMP => $inherited, QOR_GLOBAL_CLEAN => 1) });
     isnt $status, 0, 'unsafe per-user directory: non-zero status';
     my $line = boot_line();
     like $err, qr{^private subdirectory \Q$base/qor-$user_hex\E is unsafe .*\nUnable to create cache directory at -e line $line\.\nBEGIN failed}m,
         "the warning, then the error at line $line of -e";
+    ok -d $inherited, 'an inherited QOR_TEMP is not removed';
 };
 
 subtest 'the host needs only libperl and the C library family' => sub {
