@@ -7,18 +7,17 @@ use warnings;
 use File::Spec;
 use File::Temp ();
 
-our @EXPORT_OK = qw(find_deps parse_report lib_name companions);
-use Exporter 'import';
+use POSIX ();
 
 # Runs the traced perl. %opt: script, perl, tracelib, inc (dirs), modules,
-# run (true: run the script with args), args, quiet.
+# run (true: run the script with args), args.
 # Returns (\%files, \@warnings); dies with one message on failure.
 sub find_deps {
     my (%opt) = @_;
     my $dir = File::Temp::tempdir('qp-trace-XXXXXX', TMPDIR => 1, CLEANUP => 1);
     my $report = File::Spec->catfile($dir, 'report');
     my $errfile = File::Spec->catfile($dir, 'stderr');
-    my @cmd = ($opt{perl} || $^X, map({ "-I$_" } $opt{tracelib}, @{ $opt{inc} || [] }),
+    my @cmd = ($opt{perl} || $^X, map({ "-I$_" } @{ $opt{inc} || [] }, $opt{tracelib}),
                '-MQOR::Packer::Trace=' . join(',', @{ $opt{modules} || [] }));
     push @cmd, '-c' unless $opt{run};
     push @cmd, '--', $opt{script};
@@ -37,9 +36,11 @@ sub find_deps {
         die "qp: $opt{script} does not compile\n";
     }
     my @warnings;
-    push @warnings, sprintf('%s ended with status %d while run with -x', $opt{script}, $status >> 8)
-        if $status != 0;
-    my ($files, $skipped) = parse_report($report_text, $opt{inc} || []);
+    if ($status != 0) {
+        push @warnings, "$opt{script} ended with " . ($status & 127 ? 'signal ' . ($status & 127) : 'status ' . ($status >> 8))
+            . ' while run with -x; packing what it loaded';
+    }
+    my ($files, $skipped) = parse_report($report_text);
     push @warnings, @$skipped;
     return ($files, \@warnings);
 }
@@ -51,12 +52,16 @@ sub _run_traced {
     my $pid = fork;
     die "qp: can't fork: $!\n" unless defined $pid;
     if (!$pid) {
-        if (defined $errfile) {
-            open STDERR, '>', $errfile or die "qp: can't write $errfile: $!\n";
+        # The child never returns into qp: every failure ends it here.
+        if (defined $errfile && !open STDERR, '>', $errfile) {
+            print STDERR "qp: can't write $errfile: $!\n";
+            POSIX::_exit(127);
         }
-        # The script's own perl settings come only from its command line.
+        # Modules come from the script and qp's options, not from PERL5OPT.
         delete @ENV{qw(PERL5OPT PERL5DB)};
-        exec { $cmd->[0] } @$cmd or die "qp: can't run $cmd->[0]: $!\n";
+        { no warnings 'exec'; exec { $cmd->[0] } @$cmd }
+        print STDERR "qp: can't run $cmd->[0]: $!\n";
+        POSIX::_exit(127);
     }
     waitpid $pid, 0;
     return $?;
@@ -74,7 +79,7 @@ sub _slurp {
 # Turns a trace report into (\%files, \@skipped): name under lib/ => file on
 # disk, and a warning for each loaded file that can't be packed.
 sub parse_report {
-    my ($text, $extra_inc) = @_;
+    my ($text) = @_;
     my (@dirs, %inc, @req, @dl);
     for my $line (split /\n/, $text // '') {
         my ($kind, @f) = split /\t/, $line, 3;
@@ -146,7 +151,7 @@ sub companions {
             for my $entry (sort readdir $dh) {
                 next if $entry =~ /\A\./ || exists $more{"$auto/$entry"};
                 my $path = "$dir/$entry";
-                next if -l $path || !-f _;
+                next unless -f $path;
                 $more{"$auto/$entry"} = _abs($path);
             }
             closedir $dh;
