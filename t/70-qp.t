@@ -133,6 +133,8 @@ subtest 'failures: one message, non-zero status, no output' => sub {
     my @cases = (
         ['a script that does not compile', ["$data/broken.pl"],
          qr/syntax error.*\nqp: \Q$data\E\/broken\.pl does not compile\n\z/s],
+        ['a script that needs a missing module', ["$data/missing.pl"],
+         qr{Can't locate No/Such/Module\.pm in \@INC.*\nqp: \Q$data\E/missing\.pl does not compile\n\z}s],
         ['a module that cannot be found', ['-M', 'No::Such::Module', $script],
          qr/\Aqp: can't load module No::Such::Module given with -M: Can't locate No\/Such\/Module\.pm in \@INC/],
         ['a missing script', ["$data/nothing.pl"], qr/\Aqp: can't read \S+nothing\.pl: No such file\n\z/],
@@ -156,6 +158,15 @@ subtest 'failures: one message, non-zero status, no output' => sub {
     isnt $run->{status}, 0, 'an output that is the script itself is refused';
     like $run->{err}, qr/\Aqp: the output \S+ is the script itself\n\z/, '... with a message';
     is -s $copy, -s $script, '... and the script is kept';
+};
+
+subtest 'a script that fails while run with -x' => sub {
+    my ($run, $packed) = zip_of("$work/exits.qor", '-x', "$data/exits.pl");
+    is $run->{status}, 0, 'qp goes on';
+    like $run->{err}, qr{\Aqp: warning: \S+exits\.pl ended with status 3 while run with -x}, 'and warns';
+    ok exists $packed->{'Text/Abbrev.pm'}, 'what it loaded is packed';
+    ($run) = zip_of("$work/exits.qor", '-q', '-x', "$data/exits.pl");
+    is_deeply [$run->{status}, $run->{err}], [0, ''], '-q: no warning';
 };
 
 subtest 'help' => sub {

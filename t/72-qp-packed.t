@@ -4,6 +4,7 @@
 use strict;
 use warnings;
 use Test::More;
+use File::Copy ();
 use QOR::Test::Env qw(built source_dir scratch_dir);
 use QOR::Test::NoPerl qw(run_without_perl);
 use QOR::Test::Run qw(run_cmd);
@@ -82,6 +83,15 @@ subtest 'throw-away mode and a cache name' => sub {
     }
     is_deeply [map { s{\A.*/}{}r } glob "$tmpdir/qor-*/*"], ['cache-qp-test.1'],
         'the named cache is kept, the throw-away directory removed';
+};
+
+subtest 'qp without the bare loader beside it' => sub {
+    my $bin = scratch_dir();
+    File::Copy::copy($qp, "$bin/qp") && chmod 0755, "$bin/qp" or die "can't copy $qp: $!";
+    my ($status, undef, $err) = run_cmd(["$bin/qp", '-o', "$bin/app", "$data/data.pl"]);
+    isnt $status, 0, 'non-zero status';
+    like $err, qr{\Aqp: the bare loader \Q$bin\E/qorl is missing}, 'names the loader';
+    is_deeply [glob "$bin/app*"], [], 'no output';
 };
 
 done_testing;
