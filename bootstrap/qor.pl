@@ -669,8 +669,8 @@ sub _loader_image {
 # be packed.
 sub _record_source {
     my ($cand, $dirs) = @_;
+    return ($QOR::Heavy::FullCache{$cand}, $cand) if defined $QOR::Heavy::FullCache{$cand} && @$dirs;
     for my $dir (@$dirs) {
-        return ($QOR::Heavy::FullCache{$cand}, $cand) if defined $QOR::Heavy::FullCache{$cand};
         my $prefix = "$dir/";
         if (lc substr($cand, 0, length $prefix) eq lc $prefix) {
             my $rest = substr($cand, length $prefix);
