@@ -423,7 +423,7 @@ sub _load_records {
 # whether a zip follows. Sets $data_pos and $start_pos.
 sub _load_archive {
     local $SIG{__WARN__} = sub { };
-    open(_FH, '<:raw', $progname) or return;
+    open(_FH, '<:raw', $progname) && -f _FH or return;
     my $magic_at = _find_magic() // return;
     # the trailer: cache-name field, "CACHE", L, magic
     return if $magic_at < $TRAILER_LEN - 8;
