@@ -9,6 +9,7 @@
 #include "loader_config.h"
 #include "paths.h"
 #include "platform.h"
+#include "stale_dirs.h"
 #include "trailer.h"
 
 namespace {
@@ -159,6 +160,10 @@ char* make_private_dir(char** argv) {
   native_mkdir_private(user_dir);  // usually there already
   if (!user_dir_is_safe(user_dir))
     return nullptr;
+#ifndef _WIN32
+  // Leftovers of killed throw-away runs would otherwise stay for ever.
+  remove_stale_temp_dirs(user_dir);
+#endif
 
   const char* program = argv && argv[0] ? argv[0] : "";
   const char* path_value = env_lookup("PATH", &index);

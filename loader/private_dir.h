@@ -51,7 +51,8 @@ char* make_temp_dir(const PlatformRules& rules, const char* user_dir,
                     unsigned long pid);
 
 // Chooses the private directory of this run, creates the per-user directory
-// (and in throw-away mode the private directory), sets QOR_TEMP (and in
+// (and in throw-away mode the private directory), on POSIX first removing
+// stale throw-away directories from it (stale_dirs.h), sets QOR_TEMP (and in
 // throw-away mode QOR_CLEAN=1) and QOR_PROGNAME, and returns the path as a
 // new string: QOR_TEMP's value when already set and not empty; nullptr when
 // no base directory qualifies or the per-user directory is unsafe. The cache
