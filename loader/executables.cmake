@@ -52,8 +52,7 @@ target_link_options(qor PRIVATE -static-libstdc++ -static-libgcc -Wl,--as-needed
 target_link_libraries(qor PRIVATE qor_loader ${QOR_PERL_LDOPTS})
 set_target_properties(qor PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
-  BUILD_RPATH "\$ORIGIN"
-  SKIP_BUILD_RPATH OFF)
+  BUILD_RPATH "\$ORIGIN")
 
 # The embedded file table: the host, then the interpreter library, each
 # included whole and cut into 32768-byte chunks.
@@ -68,7 +67,6 @@ add_custom_command(
 
 # The launcher, statically linked so that it starts on any x86_64 Linux.
 add_executable(qorl launcher_main.cc extract.cc spawn_child_posix.cc ${QOR_EMBEDDED_TABLE})
-target_include_directories(qorl PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_options(qorl PRIVATE -static)
 target_link_libraries(qorl PRIVATE qor_loader)
 set_target_properties(qorl PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
