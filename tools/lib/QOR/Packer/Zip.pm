@@ -6,9 +6,6 @@ use strict;
 use warnings;
 use Archive::Zip qw(:ERROR_CODES :CONSTANTS);
 use POSIX ();
-use Exporter 'import';
-
-our @EXPORT_OK = qw(manifest_text meta_yml write_zip member_time);
 
 our $MANIFEST_HEAD = '    <!-- accessible as jar:file:///NAME.qor!/MANIFEST in compliant browsers -->';
 
@@ -73,26 +70,16 @@ sub write_zip {
     my %all = (%$members, 'lib/' => undef, 'script/' => undef);
     my $zip = Archive::Zip->new;
     my $time = member_time();
-    # DOS times are local times: build them in UTC so that every time zone
-    # gives the same bytes.
-    local $ENV{TZ} = 'UTC';
-    POSIX::tzset();
-    for my $name (sort keys %all) {
-        my $member;
-        if ($name =~ m{/\z}) {
-            $member = $zip->addDirectory({ directoryName => $name, zipName => $name });
-            $member->unixFileAttributes(040755);
-        } else {
-            $member = $zip->addString($all{$name}, $name);
-            $member->desiredCompressionMethod(COMPRESSION_DEFLATED);
-            $member->desiredCompressionLevel(9);
-            $member->unixFileAttributes($name =~ /\.so(?:\.[0-9.]+)?\z/ ? 0755 : 0644);
-        }
-        $member->setLastModFileDateTimeFromUnix($time);
+    {
+        # DOS times are local times: make them in UTC so that every time
+        # zone gives the same bytes.
+        local $ENV{TZ} = 'UTC';
+        POSIX::tzset();
+        _add_member($zip, $_, $all{$_}, $time) for sort keys %all;
     }
+    POSIX::tzset();
     my $tmp = "$path.$$";
     my $status = $zip->writeToFileNamed($tmp);
-    POSIX::tzset();
     if ($status != AZ_OK) {
         unlink $tmp;
         die "qp: can't write $tmp\n";
@@ -103,6 +90,23 @@ sub write_zip {
         die "qp: can't rename $tmp to $path: $err\n";
     }
     return sort keys %all;
+}
+
+# Directories are stored, files deflated; shared objects are executable.
+sub _add_member {
+    my ($zip, $name, $content, $time) = @_;
+    my $member;
+    if ($name =~ m{/\z}) {
+        $member = $zip->addDirectory({ directoryName => $name, zipName => $name });
+        $member->unixFileAttributes(040755);
+    } else {
+        $member = $zip->addString($content, $name);
+        $member->desiredCompressionMethod(COMPRESSION_DEFLATED);
+        $member->desiredCompressionLevel(9);
+        $member->unixFileAttributes($name =~ /\.so(?:\.[0-9.]+)?\z/ ? 0755 : 0644);
+    }
+    $member->setLastModFileDateTimeFromUnix($time);
+    return;
 }
 
 1;
