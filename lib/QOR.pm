@@ -78,8 +78,7 @@ sub import {
 
     unqor($progname) or return;    # not an archive: the caller runs the file
     push @QOR_INC, unqor($progname, undef, undef, 1);
-    _extract_inc($progname);
-    $ArchivesExtracted{$progname} = "$QOR::SetupTemp::QORTemp/inc" if $LibCache{$progname};
+    _extract_inc($progname);    # records the tree in %ArchivesExtracted
     _run_member(_entry_member($LibCache{$progname}));
 }
 

@@ -58,7 +58,7 @@ print "pure=", QORTest::Pure::hello(), "\n";
 print "native=", QORTest::Native::answer(), "\n";
 print "pure_inc=$INC{'QORTest/Pure.pm'}\n";
 print "so=$DynaLoader::dl_shared_objects[-1]\n";
-print "full=$QOR::Heavy::FullCache{'auto/QORTest/Native/Native.so'}\n";
+print "cached=$QOR::Heavy::FullCache{'auto/QORTest/Native/Native.so'}\n";
 EOF
 
 subtest 'use QOR serves pure-Perl and native modules out of an archive' => sub {
@@ -80,7 +80,7 @@ subtest 'use QOR serves pure-Perl and native modules out of an archive' => sub {
         is $got->{native}, 42, "$label: native module";
         like $got->{pure_inc}, qr{\A\Q$d\E/[0-9a-f]{8}\.pm\z}, "$label: module reports its copy";
         is $got->{so}, "$d/$so_crc.$Config{dlext}", "$label: library copied as <crc>.$Config{dlext}";
-        is $got->{full}, $got->{so}, "$label: library entered in FullCache";
+        is $got->{cached}, $got->{so}, "$label: library entered in FullCache";
     }
 };
 
