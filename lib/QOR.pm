@@ -218,14 +218,7 @@ sub _open_archive {
         open $fh, '<:raw', $file or return;
     }
 
-    require Archive::Zip;
-    my $zip = Archive::Zip->new;
-    my $status = do {
-        local $Archive::Zip::ErrorHandler = sub { };
-        eval { $zip->readFromFileHandle($fh, $file) };
-    };
-    return unless defined $status && $status == Archive::Zip::AZ_OK();
-
+    my $zip = _zip_from_handle($fh, $file) or return;
     push @LibCache, $zip;
     $LibCache{$name} = $zip;
     _index($zip);
@@ -269,6 +262,9 @@ sub _member_contents {
 # returns the local copy.
 sub _fetch_url {
     my ($url) = @_;
+    # Archives are code: only fetched over a checked connection or from a file.
+    die "Refusing to fetch QOR archive '$url': only https:// and file:// URLs are accepted\n"
+        unless $url =~ m{\A(?:https|file)://}i;
     eval { require LWP::Simple; 1 }
         or die "Cannot load QOR archive '$url': the HTTP client module LWP::Simple is not installed\n";
     (my $local = $url) =~ s/([^A-Za-z0-9_.])/sprintf('%%%02X', ord $1)/ge;
@@ -462,14 +458,19 @@ sub _create_lock_file {
 sub _read_zip {
     my ($file) = @_;
     open my $fh, '<:raw', $file or die "Cannot find '$file': $!\n";
+    return _zip_from_handle($fh, $file) || die "Read '$file' error: $!\n";
+}
+
+# The zip directory read from an open handle, with the zip reader's own error
+# reports silenced; nothing when it is no readable zip.
+sub _zip_from_handle {
+    my ($fh, $file) = @_;
     require Archive::Zip;
     my $zip = Archive::Zip->new;
-    my $status = do {
-        local $Archive::Zip::ErrorHandler = sub { };
-        eval { $zip->readFromFileHandle($fh, $file) };
-    };
-    die "Read '$file' error: $!\n" unless defined $status && $status == Archive::Zip::AZ_OK();
-    return $zip;
+    no warnings 'once';
+    local $Archive::Zip::ErrorHandler = sub { };
+    my $status = eval { $zip->readFromFileHandle($fh, $file) };
+    return defined $status && $status == Archive::Zip::AZ_OK() ? $zip : undef;
 }
 
 # Creates a directory below the tree, replacing a symbolic link in the way.

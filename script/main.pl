@@ -8,6 +8,7 @@
 # before it.
 use strict;
 use warnings;
+no warnings qw(once);    # QOR and Archive::Zip variables belong to modules loaded before this
 
 my $app_script = '__QOR_APP_SCRIPT__';
 

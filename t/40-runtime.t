@@ -263,6 +263,7 @@ subtest 'import options and the features this system has no client for' => sub {
         [ {} => qr/\AInvalid QOR loading options\. Need at least one of 'file' or 'repository' options\./ ],
         [ { file => undef } => qr/\ACannot load undefined QOR archive/ ],
         [ { repository => 'https://example.invalid/repo' } => qr/\ACannot use QOR repositories: the client module QOR::Repository::Client is not installed/ ],
+        [ { file => 'http://example.invalid/a.qor' } => qr/\ARefusing to fetch QOR archive 'http:\/\/example\.invalid\/a\.qor': only https:\/\/ and file:\/\/ URLs are accepted/ ],
         [ { file => $app, run => 'none' } => qr/\ACannot run script 'none' from QOR file '\Q$app\E'\. Script couldn't be found in QOR file\./ ],
     );
     for my $case (@cases) {
