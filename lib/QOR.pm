@@ -221,7 +221,6 @@ sub _open_archive {
     my $zip = _zip_from_handle($fh, $file) or return;
     push @LibCache, $zip;
     $LibCache{$name} = $zip;
-    _index($zip);
     unless ($NoShlibUnpack) {
         _unpack_shlibs($zip);
         _extend_library_paths();
