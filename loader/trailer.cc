@@ -24,6 +24,22 @@ int read_from_end(int fd, size_t offset, unsigned char* buf, size_t size) {
   return 1;
 }
 
+// Whether the name read from the field may become part of a directory name:
+// no separator of either platform (it would lead out of the per-user
+// directory), not "." or "..", and nothing but NUL padding after it (the
+// bootstrap drops every NUL, so a name with bytes behind a NUL would name
+// another directory there).
+bool usable_cache_name(const char* field, size_t length) {
+  if (memchr(field, '/', length) || memchr(field, '\\', length))
+    return false;
+  if ((length == 1 && field[0] == '.') || (length == 2 && field[0] == '.' && field[1] == '.'))
+    return false;
+  for (size_t i = length; i < kCacheNameMax; ++i)
+    if (field[i] != '\0')
+      return false;
+  return true;
+}
+
 }  // namespace
 
 int cache_name_from_tail(const unsigned char* tail, size_t size, char* name) {
@@ -36,6 +52,8 @@ int cache_name_from_tail(const unsigned char* tail, size_t size, char* name) {
   // name has at most 40 characters.
   const char* field = reinterpret_cast<const char*>(end - kTrailerSize);
   size_t length = strnlen(field, kCacheNameMax);
+  if (!usable_cache_name(field, length))
+    return 0;
   memcpy(name, field, length);
   name[length] = '\0';
   return 1;

@@ -41,6 +41,14 @@ TEST(CacheNameFromTail, ReadsTheNameBeforeTheMark) {
       {"no NUL before the mark", no_nul, 0, ""},
       {"too short", trailer("abc", 46).substr(1), 0, ""},
       {"plain bytes", loader, 0, ""},
+      {"a slash", trailer("../../etc", 46), 0, ""},
+      {"a leading slash", trailer("/tmp", 46), 0, ""},
+      {"a backslash", trailer("..\\x", 46), 0, ""},
+      {"a dot", trailer(".", 46), 0, ""},
+      {"two dots", trailer("..", 46), 0, ""},
+      {"bytes after a NUL", trailer(std::string("ab\0cd", 5), 46), 0, ""},
+      {"dots inside a name", trailer("v1..2", 46), 1, "v1..2"},
+      {"three dots", trailer("...", 46), 1, "..."},
   };
   for (const Case& c : kCases) {
     char name[kCacheNameMax + 1] = "";
@@ -74,6 +82,7 @@ TEST(CacheNameOfFile, TrailerNameElseSha1OfTheWholeFile) {
       {"empty", "", "da39a3ee5e6b4b0d3255bfef95601890afd80709"},
       {"short", "0123456789", "87acec17cd9dcd20a716cc2cf67417b71c8a7016"},
       {"big", big, "sha1sum"},  // several 32768-byte blocks
+      {"slash-name", std::string(10, 'x') + trailer("../evil", 46), "sha1sum"},
   };
   for (const Case& c : kCases) {
     int fd = fixture(dir, c.file, c.contents);
