@@ -56,7 +56,13 @@ subtest 'unpacking stays below its directory' => sub {
     my $link = $zip->addString($ENV{TMPDIR}, 'lib');
     $link->unixFileAttributes(0120777);
     $zip->addString('evil', 'lib/evil');
-    $zip->writeToFileNamed("$d/link.qor") == Archive::Zip::AZ_OK() or die;
+    # Archive::Zip, writing a link member, also makes a real link named after
+    # its output handle in the current directory: let that land in scratch.
+    my $cwd = Cwd::getcwd();
+    chdir $d or die "chdir $d: $!";
+    my $written = $zip->writeToFileNamed("$d/link.qor");
+    chdir $cwd or die "chdir $cwd: $!";
+    $written == Archive::Zip::AZ_OK() or die;
     ok !eval { contains_binaries("$d/link.qor"); 1 }, 'a symbolic link member is refused';
     like $@, qr/member 'lib' is a symbolic link\n\z/, 'with its message';
 
