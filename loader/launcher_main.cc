@@ -46,8 +46,16 @@ std::string extract_all(const char* arg0, const char* host_name, const char* dir
   (void)argc;
   const char* arg0 = argv[0];
   prepare_environment();
-  char* dir = make_private_dir(argv);
-  if (dir == nullptr) exit(255);
+  PrivateDirFailure failure;
+  char* dir = make_private_dir(argv, &failure);
+  if (dir == nullptr) {
+    // The unsafe per-user directory has had its warning.
+    if (failure == kPrivateDirNoBase)
+      fprintf(stderr, "%s: no writable directory for the private cache (set QOR_GLOBAL_TMPDIR)\n", arg0);
+    else if (failure == kPrivateDirNoMemory)
+      fprintf(stderr, "%s: out of memory\n", arg0);
+    exit(255);
+  }
   if (mkdir(dir, 0700) != 0 && errno != EEXIST)
     fail("%s: creation of private cache subdirectory %s failed (errno= %i)\n", arg0, dir, errno);
 
@@ -62,7 +70,13 @@ std::string extract_all(const char* arg0, const char* host_name, const char* dir
   int status = 0;
   if (spawn_and_wait(host.c_str(), argv, &status) != 0) {
     int err = errno;
-    fprintf(stderr, "%s: can't run %s: %s\n", arg0, host.c_str(), strerror(err));
+    if ((err == EACCES || err == EPERM) && is_noexec_dir(dir))
+      fprintf(stderr,
+              "%s: can't run %s: %s is on a file system mounted noexec "
+              "(set QOR_GLOBAL_TMPDIR to a directory where programs may run)\n",
+              arg0, host.c_str(), dir);
+    else
+      fprintf(stderr, "%s: can't run %s: %s\n", arg0, host.c_str(), strerror(err));
     status = 255;
   }
   remove_private_dir(dir);

@@ -134,7 +134,11 @@ char* make_temp_dir(const PlatformRules& rules, const char* user_dir, unsigned l
   return path;
 }
 
-char* make_private_dir(char** argv) {
+char* make_private_dir(char** argv, PrivateDirFailure* failure) {
+  PrivateDirFailure ignored;
+  if (!failure)
+    failure = &ignored;
+  *failure = kPrivateDirNoMemory;
   const PlatformRules& rules = native_rules();
   int index;
   const char* given = env_lookup("QOR_TEMP", &index);
@@ -146,6 +150,8 @@ char* make_private_dir(char** argv) {
   const char* user = user_name_in(native_environ(), rules);
   char* hex = static_cast<char*>(loader_alloc(2 * strlen(user) + 1));
   char* base = choose_base_dir(native_environ(), rules);
+  if (hex && !base)
+    *failure = kPrivateDirNoBase;
   if (!hex || !base)
     return nullptr;
   user_hex(user, hex);
@@ -158,8 +164,10 @@ char* make_private_dir(char** argv) {
   if (!user_dir)
     return nullptr;
   native_mkdir_private(user_dir);  // usually there already
-  if (!user_dir_is_safe(user_dir))
+  if (!user_dir_is_safe(user_dir)) {
+    *failure = kPrivateDirUnsafe;
     return nullptr;
+  }
 #ifndef _WIN32
   // Leftovers of killed throw-away runs would otherwise stay for ever.
   remove_stale_temp_dirs(user_dir);

@@ -56,7 +56,10 @@ char* make_temp_dir(const PlatformRules& rules, const char* user_dir,
 // throw-away mode QOR_CLEAN=1) and QOR_PROGNAME, and returns the path as a
 // new string: QOR_TEMP's value when already set and not empty; nullptr when
 // no base directory qualifies or the per-user directory is unsafe. The cache
-// directory itself is left for the caller to create.
-char* make_private_dir(char** argv);
+// directory itself is left for the caller to create. When failure is given,
+// it says why nullptr was returned (the unsafe case has printed its
+// warning already).
+enum PrivateDirFailure { kPrivateDirNoMemory, kPrivateDirNoBase, kPrivateDirUnsafe };
+char* make_private_dir(char** argv, PrivateDirFailure* failure = nullptr);
 
 #endif  // QOR_LOADER_PRIVATE_DIR_H_

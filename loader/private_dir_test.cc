@@ -360,6 +360,22 @@ TEST_F(MakePrivateDir, UnsafePerUserDirectoryIsRefused) {
   EXPECT_EQ(command_output("ls -A '" + (tmp_ / "elsewhere") + "'"), "");
 }
 
+TEST_F(MakePrivateDir, SaysWhyItNamedNoDirectory) {
+  // Only an unsafe per-user directory can be set up here: the fixed
+  // fallbacks (/tmp, ".") are writable, so the no-base case is shown end to
+  // end, in a mount namespace.
+  ASSERT_EQ(mkdir(user_dir().c_str(), 0755), 0);
+  ASSERT_EQ(chmod(user_dir().c_str(), 0755), 0);
+  std::string report = in_child([&] {
+    set_environment({"TMPDIR=" + tmp_.path(), "USER=tester 1", "QOR_CLEAN=1"});
+    char* argv[] = {const_cast<char*>("prog"), nullptr};
+    PrivateDirFailure failure = kPrivateDirNoBase;
+    char* dir = make_private_dir(argv, &failure);
+    return std::string(dir ? dir : "<none>") + " " + std::to_string(failure);
+  });
+  EXPECT_EQ(report, "<none> " + std::to_string(kPrivateDirUnsafe));
+}
+
 TEST_F(MakePrivateDir, PerUserDirectoryOfAnotherOwnerIsRefused) {
   if (geteuid() != 0)
     GTEST_SKIP() << "only the superuser can give a directory away";

@@ -13,4 +13,8 @@
 // child could not be started or waited for.
 int spawn_and_wait(const char* path, char* const argv[], int* status);
 
+// 1 when dir lies on a file system mounted without the right to run
+// programs (noexec), so that no host written there can start; else 0.
+int is_noexec_dir(const char* dir);
+
 #endif  // QOR_LOADER_SPAWN_CHILD_H_

@@ -3,6 +3,7 @@
 #include <errno.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/statvfs.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 
@@ -99,4 +100,9 @@ int spawn_and_wait(const char* path, char* const argv[], int* status) {
   }
   *status = WIFSIGNALED(raw) ? 128 + WTERMSIG(raw) : WEXITSTATUS(raw);
   return 0;
+}
+
+int is_noexec_dir(const char* dir) {
+  struct statvfs st;
+  return statvfs(dir, &st) == 0 && (st.f_flag & ST_NOEXEC) != 0;
 }
