@@ -573,8 +573,17 @@ sub _run_dist_command {
     require QOR::Dist;
     my $code = QOR::Dist->can($command) or die "QOR::Dist has no command $command\n";
     my @args = splice @ARGV;
-    if (@args) { $code->($_) for @args } else { $code->() }
-    exit 0;
+    my $status = 0;
+    for my $arg (@args ? @args : (undef)) {
+        my $ok = $code->(defined $arg ? $arg : ());
+        # verify_qor answers with its result instead of dying: a bad
+        # signature must not end with success.
+        if ($command eq 'verify_qor' && !$ok) {
+            print STDERR 'Signature of ', (defined $arg ? "'$arg'" : 'the archive'), " does not verify\n";
+            $status = 1;
+        }
+    }
+    exit $status;
 }
 
 sub _packer_options {

@@ -78,6 +78,10 @@ for my $l (@loaders) {
         ($st, $out) = run_in($dir, {}, @loader, '-i', 'missing.qor');
         isnt $st, 0, 'a missing archive fails';
         like $out, qr/'\Q$dir\E\/missing\.qor' is not a file/, 'with a message' or diag $out;
+
+        ($st, $out) = run_in($dir, {}, @loader, '-v', 'a.qor');
+        is $st, 1, '-v of an unsigned archive fails';
+        like $out, qr/^Signature of 'a\.qor' does not verify$/m, 'with a message' or diag $out;
     };
 }
 
