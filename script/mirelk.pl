@@ -311,7 +311,7 @@ sub _fail_output {
 #   K  6,733  aback abaka abakas
 #   V  3,810  abbrev abbrevs above
 #   B  8,962  ab aba abac
-#   P 11,484  abamp abamps abrupt
+#   P 11,482  abamp abamps abrupt
 #   G 11,168  aahing aargh aarrgh
 #   W  5,298  ablow abwatt abwatts
 #   Y  8,423  abaya abayas abbacy
@@ -319,7 +319,7 @@ sub _fail_output {
 #   M 11,399  abamp abamps abdomen
 #   C 13,093  abac abaca abacas
 #   U 15,053  abacus abattu abature
-#   106,761 entries, 61,229 distinct words
+#   106,759 entries, 61,227 distinct words
 # The word list's copyright notice and licence:
 #
 #   This package was debianized by David Coe <davidc@debian.org>
@@ -3312,13 +3312,13 @@ papadam papadom papadum papain papains papal papally papas papaw papaws papaya
 papayan papayas papboat pape paper papered paperer papers papery papes paphian
 papilio papilla papish papism papisms papist papists papmeat papoose papped
 pappi pappier pappies papping pappose pappous pappus pappy paprica paprika
-paps papula papular papule papules papyral papyri papyrus par para parable
-paracme parade paraded parader parades parador parados paradox parae parafle
-parage parages paragon paramo paramos parang parangs paranym parapet paraph
-paraphs paras parasol paratha parazoa parbake parboil parcel parcels parch
-parched parches pard pardah pardahs pardal pardals parded pardee pardi pardie
-pardine pardner pardon pardons pards pardy pare pared pareira parella parelle
-parent parents parenty pareo pareos parer parerga parers pares pareses paresis
+paps papula papular papule papules papyral papyri papyrus para parable paracme
+parade paraded parader parades parador parados paradox parae parafle parage
+parages paragon paramo paramos parang parangs paranym parapet paraph paraphs
+paras parasol paratha parazoa parbake parboil parcel parcels parch parched
+parches pard pardah pardahs pardal pardals parded pardee pardi pardie pardine
+pardner pardon pardons pards pardy pare pared pareira parella parelle parent
+parents parenty pareo pareos parer parerga parers pares pareses paresis
 paretic pareu pareus parev pareve parfait pargana parge parged parges parget
 pargets parging pargo pargos pariah pariahs parial parials parian parians
 paribus paries paring parings paris parises parish parison paritor parity park
@@ -3607,7 +3607,7 @@ pounds pour poured pourie pouries pouring pours poussie poussin pout pouted
 pouter pouters poutful poutier poutine pouting pouts pouty poverty pow powan
 powans powder powders powdery power powered powers pownie pownies pows powter
 powters powwow powwows pox poxed poxes poxing poyou poyous poz pozz pozzies
-pozzy pp ppd ppm ppr pr praam praams prabble practic prad prads praetor prahu
+pozzy ppd ppm ppr pr praam praams prabble practic prad prads praetor prahu
 prahus prairie praise praised praiser praises prajna prajnas praline pram
 prams prana pranas prance pranced prancer prances prang pranged prangs prank
 pranked prankle pranks pranky prao praos prase prases prat prate prated prater
