@@ -41,18 +41,31 @@ uint32_t le32(const uint8_t* p) {
   return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 
+// Whether the 41-byte field holds a name that may become a directory name:
+// its bytes up to the first NUL hold no separator of either platform and are
+// not "." or "..", and only NULs follow.
+bool usable_field(const uint8_t* field) {
+  size_t length = 0;
+  while (field[length] != 0)
+    ++length;
+  for (size_t i = length; i <= kCacheNameMax; ++i)
+    if (field[i] != 0)
+      return false;
+  const char* name = reinterpret_cast<const char*>(field);
+  return !memchr(name, '/', length) && !memchr(name, '\\', length) && strcmp(name, ".") != 0 &&
+         strcmp(name, "..") != 0;
+}
+
 void check_cache_name(const uint8_t* data, size_t size, int fd) {
   char name[kCacheNameMax + 1];
   int found = cache_name_from_tail(data, size, name);
   bool marked = size >= kTrailerSize && memcmp(data + size - 18, "\0CACHE", 6) == 0;
-  check(found == (marked ? 1 : 0), "a name is found exactly when the mark is there");
-  if (found) {
-    size_t length = strlen(name);
-    const uint8_t* field = data + size - kTrailerSize;
-    check(length <= kCacheNameMax, "the name has at most 40 characters");
-    check(memcmp(name, field, length) == 0 && (length == kCacheNameMax || field[length] == 0),
+  const uint8_t* field = marked ? data + size - kTrailerSize : nullptr;
+  check(found == (marked && usable_field(field) ? 1 : 0),
+        "a name is found exactly when the mark is there and the name is usable");
+  if (found)
+    check(strcmp(name, reinterpret_cast<const char*>(field)) == 0,
           "the name is the field up to its first NUL");
-  }
 
   char from_file[kCacheNameMax + 1];
   check(read_trailer_cache_name(fd, from_file) == found, "the file reader agrees");
