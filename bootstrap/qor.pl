@@ -25,6 +25,10 @@ my ($qor_temp, $progname);
 my ($quiet, $logfh, %Config, $data_pos, $start_pos);
 my (@qor_args, $out, $bundle, $cache_name);
 my ($qor_clean, $MAGIC, $TRAILER_LEN, $U32_MAX, %dist_cmd);
+# The first file that could not be written into the private directory. It is
+# the run's error even when the failure surfaced inside a nested require,
+# whose error text would bury it under "Compilation failed" lines.
+my $write_error;
 
 # Constants are set at compile time: the whole run happens inside the BEGIN
 # block further down, before any run-time assignment would be reached.
@@ -206,14 +210,14 @@ sub _tempfile {
     if (!$ok) {
         my $err = $!;
         unlink $tmp;
-        die "can't write $tmp: $err\n";
+        die $write_error //= "can't write $tmp: $err\n";
     }
     chmod $mode, $tmp if defined $mode;
     if (!rename $tmp, $full) {
         my $err = $!;
         unlink $tmp;
         lstat $full;
-        die "can't write $full: $err\n" unless -f _;
+        die $write_error //= "can't write $full: $err\n" unless -f _;
     }
     return $full;
 }
@@ -889,7 +893,7 @@ BEGIN {
             __qor_pl::_run_script($progname);
         }
         1;
-    } or $::__ERROR = $@ || "qor.pl: unknown failure\n";
+    } or $::__ERROR = $write_error // $@ || "qor.pl: unknown failure\n";
 }
 
 if (defined $::__ERROR) {

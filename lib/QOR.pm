@@ -383,6 +383,9 @@ sub _create_exclusive {
 sub _write_member_file {
     my ($member, $path, $mode) = @_;
     my $fh = _create_exclusive($path, O_WRONLY) or return 0;
+    # The caller reports a failure once, naming the member and the file.
+    no warnings 'once';
+    local $Archive::Zip::ErrorHandler = sub { };
     my $status = $member->extractToFileHandle($fh);
     my $closed = close $fh;
     if ($status != Archive::Zip::AZ_OK() || !$closed) {
