@@ -204,11 +204,17 @@ sub _tempfile {
     return $full if -f _;
     my $tmp = "$full.$$";
     unlink $tmp;
-    my $fh;
-    my $ok = open($fh, '>:raw', $tmp) && print({$fh} $contents);
-    $ok = close($fh) && $ok if $fh;
-    if (!$ok) {
-        my $err = $!;
+    # The reason is taken where the failure happens: open leaves a glob in $fh
+    # even when it fails, and closing that would report EBADF instead.
+    my ($fh, $err);
+    if (!open $fh, '>:raw', $tmp) {
+        $err = "$!";
+    }
+    else {
+        print {$fh} $contents or $err = "$!";
+        close $fh or $err //= "$!";
+    }
+    if (defined $err) {
         unlink $tmp;
         die $write_error //= "can't write $tmp: $err\n";
     }
