@@ -50,9 +50,13 @@ int seek_subsystem_field(int fd) {
     report("MZ magic bytes");
     ok = 0;
   }
-  long pe = static_cast<long>(le32(dos + 60));
+  // An offset past 2 GiB cannot be a real header, and pe + 92 would not fit
+  // the 32-bit long of the Windows build.
+  uint32_t header = le32(dos + 60);
+  bool in_range = header <= 0x7fffffffu - kSubsystemOffset;
+  long pe = in_range ? static_cast<long>(header) : 0;
   unsigned char nt[26] = {0};
-  if (read_at(fd, pe, nt, sizeof nt) != 0 || le32(nt) != 0x4550) {
+  if (!in_range || read_at(fd, pe, nt, sizeof nt) != 0 || le32(nt) != 0x4550) {
     report("PE header");
     ok = 0;
   }

@@ -54,6 +54,8 @@ TEST(PeSubsystem, ReportsEachFailedCheck) {
       {"no PE signature", 0x41, 'X', "assertion failed: PE header\n"},
       {"PE32 magic with PE32+ size", 0x40 + 20, static_cast<char>(240),
        "assertion failed: IMAGE_NT_OPTIONAL_HDR_MAGIC\n"},
+      {"header offset past 2 GiB", 63, static_cast<char>(0xFF),
+       "assertion failed: PE header\nassertion failed: IMAGE_NT_OPTIONAL_HDR_MAGIC\n"},
   };
   ScopedTempDir dir;
   for (const Case& c : kCases) {
