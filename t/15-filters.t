@@ -5,7 +5,7 @@ use File::Path qw(make_path);
 use File::Basename qw(dirname);
 use File::Spec;
 use Config;
-use QOR::Test::Env qw(source_dir scratch_dir);
+use QOR::Test::Env qw(source_dir scratch_dir slurp spew);
 use QOR::Filter;
 use QOR::Filter::PodStrip;
 use QOR::Filter::PatchContent;
@@ -23,22 +23,6 @@ sub patch {
     my ($text, $name) = @_;
     QOR::Filter::PatchContent->new->apply(\$text, "/src/$name", $name);
     return $text;
-}
-
-sub slurp {
-    my ($file) = @_;
-    open my $fh, '<:raw', $file or die "can't read $file: $!";
-    local $/;
-    return scalar <$fh>;
-}
-
-sub spew {
-    my ($file, $text) = @_;
-    make_path(dirname($file));
-    open my $fh, '>:raw', $file or die "can't write $file: $!";
-    print {$fh} $text;
-    close $fh or die "can't write $file: $!";
-    return $file;
 }
 
 # Runs the system perl with @args; returns its status and its standard

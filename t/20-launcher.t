@@ -6,7 +6,7 @@ use Test::More;
 use Config;
 use Digest::SHA ();
 use File::Copy ();
-use QOR::Test::Env qw(built scratch_dir);
+use QOR::Test::Env qw(built scratch_dir spew);
 use QOR::Test::Run qw(run_cmd start_cmd finish_cmd);
 
 my $qorl = built('qorl');
@@ -19,15 +19,6 @@ sub env_for {
     my ($base, %more) = @_;
     return (QOR_TMPDIR => $base, USER => 'tester', map({ ("QOR_GLOBAL_$_" => undef) } qw(TEMP TMPDIR CLEAN DEBUG)),
             %more);
-}
-
-sub write_script {
-    my ($dir, $name, $code) = @_;
-    my $path = "$dir/$name";
-    open my $fh, '>', $path or die "can't write $path: $!";
-    print {$fh} $code;
-    close $fh or die "can't write $path: $!";
-    return $path;
 }
 
 sub sha1_of {
@@ -47,7 +38,7 @@ sub file_id {
 }
 
 my $work = scratch_dir();
-my $echo = write_script($work, 'echo.pl', 'print join("\0", $0, @ARGV);');
+my $echo = spew("$work/echo.pl", 'print join("\0", $0, @ARGV);');
 
 subtest 'the script sees exactly the arguments given' => sub {
     my $base = scratch_dir();
@@ -61,11 +52,11 @@ subtest 'the script sees exactly the arguments given' => sub {
 subtest "the script's exit status is the launcher's" => sub {
     my $base = scratch_dir();
     for my $c (['exit 0;' => 0], ['exit 3;' => 3], ['exit 254;' => 254]) {
-        my $script = write_script($work, 'status.pl', $c->[0]);
+        my $script = spew("$work/status.pl", $c->[0]);
         my ($status, undef, $err) = run_cmd([$qorl, $script], env => { env_for($base) });
         is $status, $c->[1], $c->[0] or diag $err;
     }
-    my $script = write_script($work, 'die.pl', 'die "it broke\n";');
+    my $script = spew("$work/die.pl", 'die "it broke\n";');
     my ($status, undef, $err) = run_cmd([$qorl, $script], env => { env_for($base) });
     isnt $status, 0, 'a die fails';
     like $err, qr/^it broke$/m, 'and its message reaches standard error';
@@ -114,7 +105,7 @@ subtest 'the cache directory is filled once' => sub {
 # them; returns (status, temp, clean, stderr).
 sub run_reporting {
     my ($base, $code, %env) = @_;
-    my $script = write_script($work, 'report.pl',
+    my $script = spew("$work/report.pl",
         'print "$ENV{QOR_TEMP}\n", defined $ENV{QOR_CLEAN} ? $ENV{QOR_CLEAN} : "<unset>", "\n";' . $code);
     my ($status, $out, $err) = run_cmd([$qorl, $script], env => { env_for($base, %env) });
     my ($temp, $clean) = split /\n/, $out;
@@ -137,7 +128,7 @@ subtest 'SIGTERM reaches the application and the directory still goes' => sub {
     my $base = scratch_dir();
     my $ready = "$work/ready";
     unlink $ready;
-    my $script = write_script($work, 'wait.pl', <<"EOS");
+    my $script = spew("$work/wait.pl", <<"EOS");
 open my \$fh, '>', '$ready.tmp' or die; print \$fh \$ENV{QOR_TEMP}; close \$fh;
 rename '$ready.tmp', '$ready' or die;
 sleep 1 while 1;

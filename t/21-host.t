@@ -5,7 +5,7 @@ use warnings;
 use Test::More;
 use Digest::SHA ();
 use File::Path ();
-use QOR::Test::Env qw(built build_dir scratch_dir);
+use QOR::Test::Env qw(built build_dir scratch_dir slurp spew);
 use QOR::Test::Run qw(run_cmd);
 
 my $qor = built('qor');
@@ -21,23 +21,7 @@ sub env_for {
 
 my $work = scratch_dir();
 
-sub write_script {
-    my ($name, $code) = @_;
-    my $path = "$work/$name";
-    open my $fh, '>', $path or die "can't write $path: $!";
-    print {$fh} $code;
-    close $fh or die "can't write $path: $!";
-    return $path;
-}
-
-sub slurp {
-    my ($path) = @_;
-    open my $fh, '<:raw', $path or die "can't read $path: $!";
-    local $/;
-    return scalar <$fh>;
-}
-
-my $echo = write_script('echo.pl', 'print join("\0", $0, $^X, @ARGV);');
+my $echo = spew("$work/echo.pl", 'print join("\0", $0, $^X, @ARGV);');
 
 subtest 'a plain loader: the script, its arguments, $^X' => sub {
     my $base = scratch_dir();
@@ -69,7 +53,7 @@ subtest 'the leading entries are dropped from @ARGV when the host is given them'
 subtest 'exit status: the application\'s, whatever END blocks do to $?' => sub {
     my $base = scratch_dir();
     for my $c (['exit 0;' => 0], ['exit 3;' => 3], ['END { $? = 5 } exit 3;' => 3]) {
-        my $script = write_script('status.pl', $c->[0]);
+        my $script = spew("$work/status.pl", $c->[0]);
         my ($status, undef, $err) = run_cmd([$qor, $script], env => { env_for($base) });
         is $status, $c->[1], $c->[0] or diag $err;
     }
@@ -78,7 +62,7 @@ subtest 'exit status: the application\'s, whatever END blocks do to $?' => sub {
 subtest 'throw-away mode: the host removes its directory, whatever %ENV says' => sub {
     for my $code ('', 'die "boom\n";', '$ENV{QOR_SPAWNED} = 1; $ENV{QOR_CLEAN} = 0; delete $ENV{QOR_TEMP};') {
         my $base = scratch_dir();
-        my $script = write_script('clean.pl', $code);
+        my $script = spew("$work/clean.pl", $code);
         my ($status, undef, $err) = run_cmd([$qor, $script], env => { env_for($base, QOR_GLOBAL_CLEAN => 1) });
         ok -d "$base/qor-$user_hex", "'$code': the per-user directory was made" or diag $err;
         is_deeply [glob "$base/qor-$user_hex/*"], [], "'$code': no directory left in it";
@@ -100,7 +84,7 @@ subtest 'started by a launcher (QOR_SPAWNED present), the host removes nothing' 
         File::Path::make_path($dir, { mode => 0700 });
         # The bootstrap's own clean-up follows %ENV; switching it off leaves
         # the decision to the host, whose view %ENV cannot change.
-        my $script = write_script('spawned.pl', "\$ENV{QOR_CLEAN} = 0; $code");
+        my $script = spew("$work/spawned.pl", "\$ENV{QOR_CLEAN} = 0; $code");
         my ($status, undef, $err) = run_cmd([$qor, $script], env => { env_for($base,
             QOR_INITIALIZED => 1, QOR_TEMP => $dir, QOR_CLEAN => 1, QOR_SPAWNED => $spawned) });
         my $name = defined $spawned ? "QOR_SPAWNED='$spawned' $code" : 'QOR_SPAWNED absent';

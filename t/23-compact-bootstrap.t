@@ -2,19 +2,12 @@
 use strict;
 use warnings;
 use Test::More;
-use QOR::Test::Env qw(source_dir build_dir scratch_dir);
+use QOR::Test::Env qw(source_dir build_dir scratch_dir slurp);
 use QOR::Test::Run qw(run_cmd);
 
 my $src = source_dir();
 my $tool = "$src/tools/compact-bootstrap";
 my $field = '__ENV_QOR_CLEAN__' . (' ' x 15);
-
-sub slurp {
-    my ($path) = @_;
-    open my $fh, '<:raw', $path or die "can't read $path: $!";
-    local $/;
-    return scalar <$fh>;
-}
 
 sub compact {
     my ($in) = @_;

@@ -9,7 +9,7 @@ use File::Find ();
 use File::Path qw(make_path);
 use Archive::Zip qw(:ERROR_CODES);
 use Digest::SHA ();
-use QOR::Test::Env qw(scratch_dir source_dir);
+use QOR::Test::Env qw(scratch_dir source_dir slurp spew);
 use QOR::Test::RuntimeApp qw(app_zip write_zip run_cmd parse_output native_library app_members);
 
 # The runtime library on the system perl: archives opened by use QOR, modules
@@ -27,20 +27,6 @@ sub fresh_dir {
     my $dir = "$root/d" . ++$dirs;
     mkdir $dir, 0700 or die "can't create $dir: $!\n";
     return $dir;
-}
-
-sub slurp {
-    my ($path) = @_;
-    open my $fh, '<:raw', $path or die "can't read $path: $!\n";
-    local $/;
-    return scalar <$fh>;
-}
-
-sub spew {
-    my ($path, $text) = @_;
-    open my $fh, '>:raw', $path or die "can't write $path: $!\n";
-    print {$fh} $text;
-    close $fh or die "can't write $path: $!\n";
 }
 
 # Runs Perl code with the runtime library in a child; the code prints

@@ -5,7 +5,7 @@ use Config;
 use Cwd ();
 use File::Find ();
 use Archive::Zip ();
-use QOR::Test::Env qw(scratch_dir source_dir built);
+use QOR::Test::Env qw(scratch_dir source_dir built spew);
 use QOR::Test::NoPerl qw(run_without_perl);
 use QOR::Test::Run qw(start_cmd finish_cmd);
 use QOR::Test::RuntimeApp qw(app_zip app_members parse_output);
@@ -44,13 +44,6 @@ sub files_below {
     my @files;
     File::Find::find({ wanted => sub { push @files, $File::Find::name if -f $_ }, no_chdir => 1 }, $dir);
     return sort @files;
-}
-
-sub spew {
-    my ($path, $text) = @_;
-    open my $fh, '>', $path or die "can't write $path: $!\n";
-    print {$fh} $text;
-    close $fh or die "can't write $path: $!\n";
 }
 
 subtest 'the packed application runs without Perl' => sub {

@@ -2,20 +2,13 @@ use strict;
 use warnings;
 use Test::More;
 use Cwd ();
-use QOR::Test::Env qw(scratch_dir);
+use QOR::Test::Env qw(scratch_dir slurp);
 use QOR::Test::Mirelk qw(mirelk_script load_mirelk run_mirelk);
 
 load_mirelk();
 our @words_common;
 
 my $BUFFER = 8192;
-
-sub slurp {
-    my ($path) = @_;
-    open my $in, '<', $path or die "can't read $path: $!";
-    local $/;
-    return scalar <$in>;
-}
 
 sub files_in {
     my ($dir) = @_;

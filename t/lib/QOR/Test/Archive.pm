@@ -1,6 +1,7 @@
 package QOR::Test::Archive;
 use strict;
 use warnings;
+use QOR::Test::Env qw(slurp spew);
 use Exporter 'import';
 use Compress::Raw::Zlib ();
 use File::Spec;
@@ -16,23 +17,6 @@ our @EXPORT_OK = qw(crc32_hex file_record trailer build_archive parse_archive
 our $MAGIC = "\nQOR.pm\n";
 
 sub crc32_hex { return sprintf '%08x', Compress::Raw::Zlib::crc32($_[0]) }
-
-sub slurp {
-    my ($path) = @_;
-    open my $fh, '<:raw', $path or die "can't read $path: $!\n";
-    local $/;
-    my $data = <$fh>;
-    return defined $data ? $data : '';
-}
-
-sub spew {
-    my ($path, $data, $mode) = @_;
-    open my $fh, '>:raw', $path or die "can't write $path: $!\n";
-    print {$fh} $data or die "can't write $path: $!\n";
-    close $fh or die "can't write $path: $!\n";
-    chmod $mode, $path if defined $mode;
-    return $path;
-}
 
 sub bootstrap_path { return File::Spec->catfile(source_dir(), 'bootstrap', 'qor.pl') }
 

@@ -1,29 +1,18 @@
 package QOR::Test::DistFixture;
 use strict;
 use warnings;
+use QOR::Test::Env qw(slurp spew);
 use Exporter 'import';
 use File::Path ();
 use File::Spec;
 use File::Temp ();
 
+# The shared file helpers, under the names these tests use.
+*write_file = \&spew;
+*read_file  = \&slurp;
+
 our @EXPORT_OK = qw(write_file read_file write_module_dist build_module_dist make_zip
                     zip_members zip_member capture);
-
-sub write_file {
-    my ($path, $text) = @_;
-    my ($vol, $dir) = File::Spec->splitpath($path);
-    File::Path::mkpath($dir) if length $dir && !-d $dir;
-    open my $fh, '>', $path or die "can't write $path: $!";
-    print {$fh} $text;
-    close $fh or die "can't close $path: $!";
-}
-
-sub read_file {
-    my ($path) = @_;
-    open my $fh, '<', $path or die "can't read $path: $!";
-    local $/;
-    return scalar <$fh>;
-}
 
 # A small module distribution Foo::Bar (or the given name) with a script,
 # not yet configured.

@@ -5,8 +5,10 @@ use Exporter 'import';
 use File::Spec;
 use File::Temp ();
 use Cwd ();
+use File::Basename ();
+use File::Path ();
 
-our @EXPORT_OK = qw(source_dir build_dir built scratch_dir);
+our @EXPORT_OK = qw(source_dir build_dir built scratch_dir slurp spew);
 
 # The source tree: QOR_SOURCE_DIR, or the directory above t/.
 sub source_dir {
@@ -33,6 +35,28 @@ sub built {
 # A scratch directory removed when the test ends.
 sub scratch_dir {
     return File::Temp::tempdir('qortestXXXXXX', TMPDIR => 1, CLEANUP => 1);
+}
+
+# The bytes of a file ('' for an empty one).
+sub slurp {
+    my ($path) = @_;
+    open my $fh, '<:raw', $path or die "can't read $path: $!\n";
+    local $/;
+    my $data = <$fh>;
+    return defined $data ? $data : '';
+}
+
+# Writes bytes to a file, making its directory first; applies the mode when
+# one is given. Returns the path.
+sub spew {
+    my ($path, $data, $mode) = @_;
+    my $dir = File::Basename::dirname($path);
+    File::Path::make_path($dir) unless -d $dir;
+    open my $fh, '>:raw', $path or die "can't write $path: $!\n";
+    print {$fh} $data or die "can't write $path: $!\n";
+    close $fh or die "can't write $path: $!\n";
+    chmod $mode, $path or die "can't chmod $path: $!\n" if defined $mode;
+    return $path;
 }
 
 1;
