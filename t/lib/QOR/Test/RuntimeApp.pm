@@ -1,6 +1,7 @@
 package QOR::Test::RuntimeApp;
 use strict;
 use warnings;
+use QOR::Test::Run ();
 use Exporter 'import';
 use Config;
 use File::Path ();
@@ -138,27 +139,11 @@ sub app_zip {
     return write_zip($path, %members);
 }
 
-# Runs a command with extra environment (undef deletes a variable); returns
-# exit status, standard output and standard error.
+# Runs a command with changes to the environment (undef removes a name);
+# returns (status, stdout, stderr).
 sub run_cmd {
     my ($env, @cmd) = @_;
-    my $dir = File::Spec->tmpdir;
-    my ($out, $err) = map { "$dir/qor-run-$$-$_" } qw(out err);
-    my $pid = fork;
-    die "can't fork: $!\n" unless defined $pid;
-    if (!$pid) {
-        while (my ($k, $v) = each %$env) {
-            if (defined $v) { $ENV{$k} = $v } else { delete $ENV{$k} }
-        }
-        open STDOUT, '>', $out or die "can't write $out: $!\n";
-        open STDERR, '>', $err or die "can't write $err: $!\n";
-        exec @cmd or die "can't run $cmd[0]: $!\n";
-    }
-    waitpid $pid, 0;
-    my $status = $? >> 8;
-    my @text = map { local $/; open my $fh, '<', $_ or die "can't read $_: $!\n"; scalar <$fh> } $out, $err;
-    unlink $out, $err;
-    return ($status, @text);
+    return QOR::Test::Run::run_cmd(\@cmd, env => $env);
 }
 
 # "key=value" lines into key -> value; inc, loaded and full -> every value.
