@@ -321,10 +321,9 @@ sub _damaged {
     die qq{"$progname" is damaged: $what\n};
 }
 
-# Reads exactly $len bytes of the program file at $pos.
-sub _read_at {
-    my ($pos, $len) = @_;
-    seek(_FH, $pos, 0) or die qq{seek failed on "$progname": $!\n};
+# Reads exactly $len bytes of the program file from where it stands.
+sub _read_next {
+    my ($len) = @_;
     my $buf = '';
     my $got = read(_FH, $buf, $len);
     die qq{read failed on "$progname": } . (defined $got ? 'unexpected end of file' : $!) . "\n"
@@ -332,15 +331,24 @@ sub _read_at {
     return $buf;
 }
 
+# Reads exactly $len bytes of the program file at $pos.
+sub _read_at {
+    my ($pos, $len) = @_;
+    seek(_FH, $pos, 0) or die qq{seek failed on "$progname": $!\n};
+    return _read_next($len);
+}
+
 # Offset of the last magic in the tail of the program file, searched in
-# growing windows of 512 bytes up to 256 KiB; nothing when there is none.
+# growing windows of 512 bytes up to 256 KiB, with the window that held it
+# and the window's offset; nothing when there is none.
 sub _find_magic {
     my $size = -s _FH // 0;
     my $window = 512;
     while (1) {
         $window = $size if $window > $size;
-        my $at = rindex(_read_at($size - $window, $window), $MAGIC);
-        return $size - $window + $at if $at >= 0;
+        my $bytes = _read_at($size - $window, $window);
+        my $at = rindex($bytes, $MAGIC);
+        return ($size - $window + $at, $bytes, $size - $window) if $at >= 0;
         return if $window == $size || $window > 128 * 1024;
         $window *= 2;
     }
@@ -434,40 +442,44 @@ sub _load_records {
 sub _load_archive {
     local $SIG{__WARN__} = sub { };
     open(_FH, '<:raw', $progname) && -f _FH or return;
-    my $magic_at = _find_magic() // return;
+    my ($magic_at, $window, $window_at) = _find_magic();
+    return unless defined $magic_at;
     # the trailer: cache-name field, "CACHE", L, magic
     return if $magic_at < $TRAILER_LEN - 8;
-    my $tail = _read_at($magic_at - 10, 10);
+    my $tail = $magic_at - 10 >= $window_at ? substr($window, $magic_at - 10 - $window_at, 10)
+        : _read_at($magic_at - 10, 10);
     return unless substr($tail, 0, 6) eq "\0CACHE";
     my $len = unpack 'N', substr($tail, 6, 4);
     my $end = $magic_at - 4 - 46;    # where the cache-name field begins
     _damaged("its archive length ($len) does not fit the file") if $len < 46 || $len > $magic_at - 4;
     $data_pos = $magic_at - 4 - $len;
+    # The records are read front to back from one seek, so that every byte
+    # passes through the buffer once.
     my $pos = $data_pos;
+    seek(_FH, $pos, 0) or die qq{seek failed on "$progname": $!\n};
     my $take = sub {
         my ($n) = @_;
         _damaged("a FILE record at offset $pos runs past the end of the archive") if $pos + $n > $end;
-        my $buf = _read_at($pos, $n);
         $pos += $n;
-        return $buf;
+        return _read_next($n);
     };
     my (%require_list, $records);
-    my $tag = $pos + 4 <= $end ? _read_at($pos, 4) : '';
+    my $tag = $pos + 4 <= $end ? $take->(4) : '';
     while ($tag eq 'FILE') {
-        $pos += 4;
         my $name = $take->(unpack 'N', $take->(4));
         outs(qq{Unpacking file "$name"...});
         my $content = $take->(unpack 'N', $take->(4));
         _take_record($name, $content, \%require_list);
         $records++;
-        $tag = $pos + 4 <= $end ? _read_at($pos, 4) : '';
+        $tag = $pos + 4 <= $end ? $take->(4) : '';
     }
     _load_records(\%require_list) if $records;
+    # $pos stands after the 4 bytes that ended the loop, when there were 4
     if ($tag eq "PK\003\004") {
-        $start_pos = $pos;
+        $start_pos = $pos - 4;
     }
-    elsif ($pos != $end) {
-        _damaged("unexpected data at offset $pos, after its FILE records");
+    elsif ($pos != $end || length $tag) {
+        _damaged('unexpected data at offset ' . ($pos - length $tag) . ', after its FILE records');
     }
     return;
 }
