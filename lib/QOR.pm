@@ -194,8 +194,9 @@ sub unqor {
         "$version/$file", "$version/$archname/$file", $file) or return;
     return $member if $member_only;
 
-    my $data = _member_contents($member);
-    my ($fh, $path) = _tempfile(sub { print { $_[0] } $data }, sprintf('%08x.pm', $member->crc32));
+    # Inflated only when the copy is not there yet.
+    my ($fh, $path) = _tempfile(sub { print { $_[0] } _member_contents($member) },
+        sprintf('%08x.pm', $member->crc32));
     $LastTempFile = $path;
     return $fh;
 }
@@ -338,7 +339,12 @@ sub _tempfile {
     unless (-r $path) {
         my $temp = "$path.$$";
         my $fh = _create_exclusive($temp, O_WRONLY) or die "can't write $temp: $!\n";
-        $callback->($fh);
+        unless (eval { $callback->($fh); 1 }) {
+            my $error = $@;
+            close $fh;
+            unlink $temp;
+            die $error;
+        }
         unless (close $fh) {
             my $error = "$!";
             unlink $temp;
@@ -532,8 +538,9 @@ sub _write_canary {
 sub _run_member {
     my ($member) = @_;
     my $name = $member->fileName;
-    my $data = _member_contents($member);
-    my ($fh, $path) = _tempfile(sub { print { $_[0] } qq{package main;\n#line 1 "$name"\n}, $data },
+    # Inflated only when the copy is not there yet.
+    my ($fh, $path) = _tempfile(
+        sub { print { $_[0] } qq{package main;\n#line 1 "$name"\n}, _member_contents($member) },
         sprintf('%08x.pl', $member->crc32));
 
     my $hook;
