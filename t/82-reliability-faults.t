@@ -9,7 +9,7 @@ use Test::More;
 use File::Path ();
 use List::Util qw(sum);
 use QOR::Test::Env qw(built scratch_dir);
-use QOR::Test::Reliability qw(run_bounded cache_dirs cache_listing pid_leftovers);
+use QOR::Test::Reliability qw(run_bounded cache_dirs cache_listing);
 
 my $mirelk = built('mirelk');
 my $out_dir = scratch_dir();

@@ -6,7 +6,6 @@
 use strict;
 use warnings;
 use Test::More;
-use POSIX ();
 use Time::HiRes ();
 use QOR::Test::Env qw(built scratch_dir);
 use QOR::Test::Reliability qw(start_bounded finish_bounded);
