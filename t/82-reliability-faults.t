@@ -116,9 +116,9 @@ subtest 'a base directory mounted noexec' => sub {
 };
 
 subtest 'no writable base directory' => sub {
-    # /tmp and the working directory are a read-only tmpfs; no variable names
-    # another base.
-    my ($run) = run_mounted(['mount -t tmpfs -o ro qor-ro /tmp'], cd => '/tmp',
+    # /tmp, and the working directory in it, are made read-only in place (the
+    # executable itself may lie under /tmp); no variable names another base.
+    my ($run) = run_mounted(['mount --bind /tmp /tmp', 'mount -o remount,bind,ro /tmp'], cd => '/tmp',
                             env => { %no_globals, map({ $_ => undef } qw(TMPDIR TEMPDIR TEMP TMP)), USER => 'tester' });
     one_message($run, 'no base', qr{\A\Q$mirelk\E: no writable directory for the private cache \(set QOR_GLOBAL_TMPDIR\)\n\z});
 };
