@@ -5,6 +5,7 @@
 #define QOR_LOADER_PLATFORM_H_
 
 #include <stddef.h>
+#include <sys/stat.h>  // st_atime and friends may be macros
 
 struct FileStatus;
 
@@ -43,5 +44,22 @@ struct Sha1Context {
 int sha1_start(Sha1Context* ctx);  // 1, or 0 when unavailable
 void sha1_feed(Sha1Context* ctx, const void* data, size_t size);
 void sha1_end(Sha1Context* ctx, unsigned char digest[20]);
+
+// Copies a system status record (struct stat, struct _stat64) into a
+// FileStatus (a template parameter, so that this header needs only its name).
+template <class SystemStatus, class Status>
+void copy_status(const SystemStatus& s, Status* st) {
+  st->dev = s.st_dev;
+  st->ino = s.st_ino;
+  st->mode = s.st_mode;
+  st->nlink = s.st_nlink;
+  st->uid = s.st_uid;
+  st->gid = s.st_gid;
+  st->rdev = s.st_rdev;
+  st->size = s.st_size;
+  st->atime = s.st_atime;
+  st->mtime = s.st_mtime;
+  st->ctime = s.st_ctime;
+}
 
 #endif  // QOR_LOADER_PLATFORM_H_

@@ -33,17 +33,7 @@ int native_status(const char* path, FileStatus* st) {
     memset(st, 0, sizeof *st);
     return -1;
   }
-  st->dev = s.st_dev;
-  st->ino = s.st_ino;
-  st->mode = s.st_mode;
-  st->nlink = s.st_nlink;
-  st->uid = s.st_uid;
-  st->gid = s.st_gid;
-  st->rdev = s.st_rdev;
-  st->size = s.st_size;
-  st->atime = s.st_atime;
-  st->mtime = s.st_mtime;
-  st->ctime = s.st_ctime;
+  copy_status(s, st);
   return 0;
 }
 
