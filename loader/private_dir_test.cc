@@ -142,16 +142,25 @@ TEST(BaseDir, FirstUsableCandidateWins) {
 }
 
 TEST(BaseDir, ReadOnlyDirectoryIsPassedOver) {
-  if (geteuid() == 0)
-    GTEST_SKIP() << "the superuser may write anywhere";
   ScopedTempDir tmp;
-  ASSERT_EQ(mkdir((tmp / "ro").c_str(), 0500), 0);
-  ASSERT_EQ(mkdir((tmp / "rw").c_str(), 0700), 0);
-  std::string ro = "TEMP=" + (tmp / "ro");
-  std::string rw = "TMP=" + (tmp / "rw");
-  char* table[] = {&ro[0], &rw[0], nullptr};
-  EXPECT_EQ(is_writable_dir((tmp / "ro").c_str()), 0);
-  EXPECT_STREQ(choose_base_dir(table, kPosixRules), (tmp / "rw").c_str());
+  ASSERT_EQ(chmod(tmp.path().c_str(), 0755), 0);
+  const std::string ro = tmp / "ro", rw = tmp / "rw";
+  ASSERT_EQ(mkdir(ro.c_str(), 0555), 0);
+  ASSERT_EQ(mkdir(rw.c_str(), 0700), 0);
+  // The superuser may write anywhere: the check then runs as user nobody.
+  const bool root = geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(chown(rw.c_str(), 65534, 65534), 0);
+  }
+  std::string ro_entry = "TEMP=" + ro, rw_entry = "TMP=" + rw;
+  char* table[] = {&ro_entry[0], &rw_entry[0], nullptr};
+  std::string got = in_child([&] {
+    if (root && (setgid(65534) != 0 || setuid(65534) != 0))
+      return std::string("can't become nobody");
+    char* base = choose_base_dir(table, kPosixRules);
+    return std::to_string(is_writable_dir(ro.c_str())) + " " + (base ? base : "(none)");
+  });
+  EXPECT_EQ(got, "0 " + rw);
 }
 
 TEST(TempDir, CountsOnWhileTheNameIsTaken) {
