@@ -30,9 +30,18 @@ TEST(RemovalGuard, OnlyCleanRunsUnderAQorDirectory) {
       {&kPosixRules, "", 1, 0},
       {&kPosixRules, nullptr, 1, 0},
       {&kPosixRules, "/tmp/qor-61\\temp-1", 1, 0},
+      // "." or ".." after the per-user directory names it or its parent.
+      {&kPosixRules, "/tmp/qor-61/..", 1, 0},
+      {&kPosixRules, "/tmp/qor-61/../", 1, 0},
+      {&kPosixRules, "/tmp/qor-61/.", 1, 0},
+      {&kPosixRules, "/tmp/qor-61/.//", 1, 0},
+      {&kPosixRules, "/tmp/qor-61/...", 1, 1},
+      {&kPosixRules, "/tmp/qor-61/.temp", 1, 1},
       {&kWindowsRules, "C:\\Temp\\qor-61\\temp-1\\", 1, 1},
       {&kWindowsRules, "C:\\Users\\u\\.cache\\qor-61\\temp-1", 1, 1},
       {&kWindowsRules, "C:\\Temp\\qor-61/temp-1", 1, 0},
+      {&kWindowsRules, "C:\\Temp\\qor-61\\..", 1, 0},
+      {&kWindowsRules, "C:\\Temp\\qor-61\\temp-1/..", 1, 0},
   };
   for (const Case& c : kCases)
     EXPECT_EQ(removal_allowed(*c.rules, c.path, c.clean), c.want)
@@ -124,6 +133,8 @@ TEST_F(RemoveTree, PrivateDirIsRemovedOnlyWhenTheGuardPasses) {
   const Case kCases[] = {
       {"cache run", "0", dir_, false},
       {"not under qor-", "1", base_ + "/notqor/temp-1", false},
+      {"the per-user directory's parent", "1", user_ + "/..", false},
+      {"the per-user directory itself", "1", user_ + "/.", false},
       {"throw-away run", "1", dir_, true},
   };
   for (const Case& c : kCases) {
