@@ -14,6 +14,9 @@
 #ifndef O_CLOEXEC
 #define O_CLOEXEC 0
 #endif
+#ifndef O_NOFOLLOW
+#define O_NOFOLLOW 0
+#endif
 
 namespace {
 
@@ -35,9 +38,11 @@ class TempFile {
   TempFile& operator=(const TempFile&) = delete;
 
   // Truncation matters: a stale file left by a dead process with the same
-  // pid must not keep bytes beyond the new end.
+  // pid must not keep bytes beyond the new end. A link planted at the name
+  // (the private directory may be a given, shared one) is not followed.
   int open_for_write() {
-    fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_BINARY | O_CLOEXEC, 0755);
+    fd_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_BINARY | O_CLOEXEC | O_NOFOLLOW,
+               0755);
     return fd_ >= 0 ? 0 : -1;
   }
   int write_all(const EmbeddedChunk* chunks) {

@@ -117,4 +117,17 @@ TEST(ExtractEmbeddedFile, FailsWithErrnoAndLeavesNothing) {
   EXPECT_EQ(-1, access(out.c_str(), F_OK));
 }
 
+TEST(ExtractEmbeddedFile, DoesNotWriteThroughALinkAtTheTemporaryName) {
+  ScopedTempDir dir, outside;
+  MemoryFile f(pattern(3000));
+  ASSERT_TRUE(write_file(outside / "precious", "precious"));
+  ASSERT_EQ(0, symlink((outside / "precious").c_str(), temp_name(dir / "lib.so").c_str()));
+  std::string out;
+  errno = 0;
+  EXPECT_EQ(0, extract_embedded_file(f.file(), "lib.so", dir.path().c_str(), &out));
+  EXPECT_EQ(ELOOP, errno);
+  EXPECT_EQ("precious", read_file(outside / "precious"));
+  EXPECT_EQ(-1, access(out.c_str(), F_OK));
+}
+
 }  // namespace
