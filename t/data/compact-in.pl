@@ -23,6 +23,12 @@ documentation
 
 =cut
 
+print << "SPACED";
+  after a blank
+
+# still the body
+SPACED
+
 sub f {
     return 1;    # a trailing comment stays
 }

@@ -12,6 +12,11 @@ print <<"EOT", <<~'TILDE';
 EOT
     indented body
     TILDE
+print << "SPACED";
+  after a blank
+
+# still the body
+SPACED
 sub f {
 return 1;    # a trailing comment stays
 }
