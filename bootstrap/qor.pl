@@ -848,10 +848,13 @@ sub _have_qor {
 }
 
 # Runs a script file with "do", looked up as given rather than through @INC.
+# The file is opened first: "do" reports a file it cannot read only in $!,
+# which would end the run as a success.
 sub _run_script {
     my ($file) = @_;
+    open my $fh, '<', $file or die qq{qor.pl: Can't open perl script "$file": $!\n};
+    die qq{qor.pl: Can't open perl script "$file": Is a directory\n} if -d $fh;
     if ($file !~ m{\A\.{0,2}/}) {
-        open my $fh, '<', $file or die qq{qor.pl: Can't open perl script "$file": $!\n};
         my $hook;
         $hook = sub {
             return unless defined $_[1] && $_[1] eq $file;

@@ -59,9 +59,19 @@ subtest 'plain loader' => sub {
         like $e, $err_re, "$name: message";
     }
 
-    ($st, $out, $err) = run_boot(env_for(), $BOOT, 'no-such-script.pl');
-    isnt $st, 0, 'missing script: failure';
-    is $err, qq{qor.pl: Can't open perl script "no-such-script.pl": No such file or directory\n}, 'missing script: message';
+    # "do" alone would report a script it cannot read only in $!, and end with success
+    mkdir "$scratch/a-dir";
+    for my $c (
+        ['no-such-script.pl', 'No such file or directory', 'missing script'],
+        ["$scratch/no-such-script.pl", 'No such file or directory', 'missing script by absolute path'],
+        ['a-dir', 'Is a directory', 'a directory'],
+        ["$scratch/a-dir", 'Is a directory', 'a directory by absolute path'],
+    ) {
+        my ($script, $reason, $name) = @$c;
+        ($st, $out, $err) = run_boot(env_for(), $BOOT, $script);
+        isnt $st, 0, "$name: failure";
+        is $err, qq{qor.pl: Can't open perl script "$script": $reason\n}, "$name: message";
+    }
 };
 
 subtest 'the compacted text the host stores behaves the same' => sub {
