@@ -78,7 +78,9 @@ sub import {
 
     unqor($progname) or return;    # not an archive: the caller runs the file
     push @QOR_INC, unqor($progname, undef, undef, 1);
-    _extract_inc($progname);    # records the tree in %ArchivesExtracted
+    # recorded on every run: _extract_inc records it only when it extracts
+    my $inc = _extract_inc($progname);
+    $ArchivesExtracted{$progname} = $inc if $LibCache{$progname};
     _run_member(_entry_member($LibCache{$progname}));
 }
 

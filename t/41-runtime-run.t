@@ -54,6 +54,11 @@ subtest 'the application runs with its modules, @INC trimmed to the archive' => 
     is_deeply $got->{inc}, [ "$d/inc/lib", "$d/inc", 'hook:find_qor', 'hook:find_qor_last' ],
         '@INC: the tree and the two hooks, nothing else (not even a sibling of the private directory)';
     ok -e "$d/_CANARY_.txt" && -e "$d/inc.lock", 'canary and inc.lock written';
+    is $got->{extracted}, "$d/inc", 'the tree is recorded in %ArchivesExtracted';
+
+    ($status, $out, $err) = run_program($app, $d, {}, 'run');
+    is $status, 0, 'a second run' or diag $err;
+    is parse_output($out)->{extracted}, "$d/inc", '... which extracts nothing, records the tree too';
 
     ($status, $out, $err) = run_program($app, $d, {}, 'core');
     isnt $status, 0, 'a module of the interpreter\'s own directories cannot be loaded';

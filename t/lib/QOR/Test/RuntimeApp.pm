@@ -67,6 +67,7 @@ print "pure_inc=$INC{'QORTest/Pure.pm'}\n";
 print "native_so=$DynaLoader::dl_shared_objects[-1]\n";
 print "file=", __FILE__, "\n";
 print "qor0=$ENV{QOR_0}\n";
+print "extracted=", ($QOR::ArchivesExtracted{$ENV{QOR_PROGNAME}} // '-'), "\n";
 print "args=@ARGV\n";
 for my $entry (@INC) {
     my $text = !ref $entry ? $entry
