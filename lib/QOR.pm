@@ -507,7 +507,9 @@ sub _extract_member {
     return unless defined $leaf;
 
     my $target = "$path/$leaf";
-    return if -e $target && !-l $target && !-w $target;
+    # A read-only file is kept; its mode decides, since the superuser may write anything.
+    my @st = lstat $target;
+    return if @st && !-l _ && (!-w _ || !($st[2] & 0222));
     my $mode = (($member->unixFileAttributes & 0777) || 0644) & ~umask;    # never set-id bits
     my $temp = "$target.$$";
     _write_member_file($member, $temp, $mode)

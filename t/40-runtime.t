@@ -154,6 +154,13 @@ subtest '_extract_inc: lock, canary, once per canary' => sub {
     QOR::_extract_inc($app);
     is slurp("$inc/lib/QORTest/Pure.pm"), $QOR::Test::RuntimeApp::PURE_PM, 'canary deleted: extracted again';
     ok -e $canary, '... and the canary is back';
+
+    spew("$inc/lib/QORTest/Pure.pm", 'kept');
+    chmod 0444, "$inc/lib/QORTest/Pure.pm";
+    unlink $canary;
+    QOR::_extract_inc($app);
+    is slurp("$inc/lib/QORTest/Pure.pm"), 'kept', 'a read-only file survives the extraction, whoever runs it';
+    chmod 0644, "$inc/lib/QORTest/Pure.pm";
     my @leftover;
     File::Find::find(sub { push @leftover, $File::Find::name if /\.\d+\z/ }, $d);
     is_deeply \@leftover, [], 'no <name>.<pid> file left';
