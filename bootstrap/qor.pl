@@ -24,7 +24,7 @@ package __qor_pl;
 my ($qor_temp, $progname);
 my ($quiet, $logfh, %Config, $data_pos, $start_pos);
 my (@qor_args, $out, $bundle, $cache_name);
-my ($qor_clean, $MAGIC, $TRAILER_LEN, $U32_MAX, %dist_cmd);
+my ($qor_clean, $MAGIC, $TRAILER_LEN, $U32_MAX, %dist_cmd, $start_pid);
 # The first file that could not be written into the private directory. It is
 # the run's error even when the failure surfaced inside a nested require,
 # whose error text would bury it under "Compilation failed" lines.
@@ -40,13 +40,16 @@ BEGIN {
     $TRAILER_LEN = 58;
     $U32_MAX = 0xFFFFFFFF;
     %dist_cmd = (p => 'blib_to_qor', i => 'install_qor', u => 'uninstall_qor', s => 'sign_qor', v => 'verify_qor');
+    $start_pid = $$;
 }
 
 # Clean-up at exit; registered before the BEGIN block so that it also runs
-# when the application ends the process from inside that block.
+# when the application ends the process from inside that block. A child
+# forked by the application runs it too, and must leave the directory to
+# the process that is still using it.
 END {
     local $?;
-    _cleanup() if $ENV{QOR_CLEAN};
+    _cleanup() if $ENV{QOR_CLEAN} && $$ == $start_pid;
 }
 
 sub outs {

@@ -28,7 +28,8 @@ my $version = $Config::Config{version};
 my $archname = $Config::Config{archname};
 my $progname = (defined $ENV{QOR_PROGNAME} && length $ENV{QOR_PROGNAME}) ? $ENV{QOR_PROGNAME} : $0;
 our $NoShlibUnpack = 0;    # set while an option hash says no_shlib_unpack
-my @anonymous_files;    # unique temporary files, removed at exit
+my %anonymous_files;    # unique temporary file -> the process that made it, removed at its exit
+my $load_pid = $$;
 
 my $CANARY_TEXT = "This file is used as \"canary in the coal mine\" to detect when \n"
     . "files in QOR's cache area are being removed by some clean up \n"
@@ -39,9 +40,10 @@ if (eval { require prefork; 1 }) {
         for qw(Archive::Zip File::Glob File::Spec File::Temp Fcntl LWP::Simple QOR::Heavy);
 }
 
+# A child forked by the program leaves the files and the directory of its parent alone.
 END {
-    unlink @anonymous_files;
-    if ($ENV{QOR_CLEAN} && defined $ENV{QOR_TEMP} && -d $ENV{QOR_TEMP}) {
+    unlink grep { $anonymous_files{$_} == $$ } keys %anonymous_files;
+    if ($$ == $load_pid && $ENV{QOR_CLEAN} && defined $ENV{QOR_TEMP} && -d $ENV{QOR_TEMP}) {
         local $!;
         rmdir $ENV{QOR_TEMP};    # only an empty directory goes; the bootstrap removes the rest
     }
@@ -368,7 +370,7 @@ sub _unique_tempfile {
             next if $!{EEXIST};
             last;
         }
-        push @anonymous_files, $path;
+        $anonymous_files{$path} = $$;
         $callback->($fh);
         seek $fh, 0, 0 or die "Cannot create temporary file: $!\n";
         return ($fh, $path);

@@ -106,6 +106,13 @@ subtest 'private directory' => sub {
     is $kv->{clean}, 1, 'QOR_CLEAN is set';
     ok !-e $kv->{temp}, 'and it is gone after the run';
 
+    my $fork_pl = script_file('my $pid = fork // die "fork: $!"; exit 0 unless $pid; waitpid $pid, 0;'
+        . ' print "temp=$ENV{QOR_TEMP}\nalive=", (-d $ENV{QOR_TEMP} ? 1 : 0), "\n";');
+    ($st, $out) = run_boot(env_for(QOR_GLOBAL_CLEAN => 1), $BOOT, $fork_pl);
+    $kv = parse_kv($out);
+    is $kv->{alive}, 1, 'a forked child that exits leaves the directory to its parent';
+    ok !-e $kv->{temp}, '... which removes it at its own exit';
+
     my $given = "$scratch/given";
     mkdir $given;
     ($st, $out) = run_boot(env_for(QOR_GLOBAL_TEMP => $given, QOR_GLOBAL_CLEAN => 1), $BOOT, $ENV_PL);

@@ -78,6 +78,14 @@ subtest 'QOR_CLEAN: module copies are unique files, gone at exit' => sub {
     like $copy, qr{\A\Q$d\E/\w{10}\z}, 'ten random characters';
     ok !-e $copy, 'removed at exit';
     ok !(grep { m{/\w{10}\z} } glob "$d/*"), 'no copy left behind';
+
+    $d = fresh_dir();
+    ($status, $out, $err) = run_lib({ QOR_TEMP => $d, QOR_CLEAN => 1 }, "use QOR '$app'; require QORTest::Pure;"
+        . ' my $pid = fork // die; exit 0 unless $pid; waitpid $pid, 0;'
+        . ' print "copy=$INC{q{QORTest/Pure.pm}}\nkept=", (-e $INC{q{QORTest/Pure.pm}} ? 1 : 0), "\n";');
+    is $status, 0 or diag $err;
+    is parse_output($out)->{kept}, 1, "a forked child's exit leaves its parent's copies";
+    ok !-e parse_output($out)->{copy}, "... which go at the parent's exit";
 };
 
 subtest 'native libraries: FullCache, cached copies, plain search, companions' => sub {
