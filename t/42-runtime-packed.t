@@ -121,7 +121,8 @@ subtest '16 cold runs against one empty cache directory' => sub {
     is scalar(grep { $_->[0] == 0 && $_->[1] =~ /^native=42$/m } @results), 16, 'every run succeeds'
         or diag join "\n", map { $_->[2] } @results;
     my @files = files_below($base);
-    my @leftover = grep { /\.\d+\z/ && !m{/libperl\.so(?:\.\d+)*\z} } @files;
+    # the interpreter library's own name ends in digits too; its <name>.<pid> copy does not pass
+    my @leftover = grep { /\.\d+\z/ && !m{/\Q$Config{libperl}\E\z} } @files;
     is_deeply \@leftover, [], 'no <name>.<pid> file left';
     my ($inc) = grep { m{/inc/script/app\.pl\z} } @files;
     ok $inc, 'the tree was extracted';
