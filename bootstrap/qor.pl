@@ -521,7 +521,10 @@ sub _extract_shlibs {
         outs(qq{Extracting "$name" to "$dest"});
         my $tmp = "$dest.$$";
         unlink $tmp;
-        next if _az_call(sub { $member->extractToFileNamed($tmp) });
+        if (_az_call(sub { $member->extractToFileNamed($tmp) })) {
+            unlink $tmp;    # not reported, but no partial copy stays behind
+            next;
+        }
         chmod 0555, $tmp if $^O eq 'hpux';
         unlink $tmp unless rename $tmp, $dest;
     }

@@ -2,6 +2,7 @@ use strict;
 use warnings;
 use Test::More;
 use File::Spec;
+use Archive::Zip qw(:ERROR_CODES :CONSTANTS);
 use QOR::Test::Env qw(source_dir scratch_dir);
 use QOR::Test::Run qw(run_cmd);
 use QOR::Test::Archive qw(file_record build_archive crc32_hex slurp spew bootstrap_path user_hex);
@@ -268,6 +269,21 @@ subtest 'damaged archives end with one clear message' => sub {
         like $err, qr/is damaged: it holds a FILE record with the unsafe name "\Q$bad\E"/, "record \"$bad\": message";
     }
     ok !-e "$scratch/escape.so" && !-e "$scratch/qor-" . user_hex() . '/escape.so', 'nothing was written outside';
+
+    # a shared library whose deflated data breaks off half-way
+    my $zip = Archive::Zip->new;
+    $zip->addString(join('', map { "line $_\n" } 1 .. 50_000), 'shlib/libbroken.so')
+        ->desiredCompressionMethod(COMPRESSION_DEFLATED);
+    open my $zfh, '>', \my $zip_bytes or die;
+    $zip->writeToFileHandle($zfh, 0) == AZ_OK or die "can't write the zip\n";
+    close $zfh;
+    substr($zip_bytes, 2000, 200) = 'Z' x 200;
+    my $dir = "$scratch/broken-shlib";
+    mkdir $dir;
+    my $bytes = build_archive(loader => $LOADER, zip => $zip_bytes, cache => 'broken-shlib');
+    run_archive($bytes, env_for(QOR_GLOBAL_TEMP => $dir), $PROBE_PL);
+    opendir my $dh, $dir or die "can't list $dir: $!\n";
+    is_deeply [grep { /libbroken/ } readdir $dh], [], 'a shared library that cannot be extracted leaves no partial copy';
 };
 
 done_testing;
