@@ -292,7 +292,8 @@ sub _spawn_cleanup {
 sub _cleanup {
     my $dir = $qor_temp;
     # only a throw-away directory beneath a per-user "qor-" directory goes
-    return unless defined $dir && $dir =~ m{(?:\A|/)qor-[^/]*/[^/]+/?\z};
+    # (never "." or "..", which would name the per-user or base directory)
+    return unless defined $dir && $dir =~ m{(?:\A|/)qor-[^/]*/(?!\.\.?/?\z)[^/]+/?\z};
     outs(qq{Removing files in "$dir"});
     _remove_tree($dir);
     _spawn_cleanup($dir) if -d $dir && $^O !~ /^MSWin/;

@@ -151,6 +151,19 @@ subtest 'clean-up never follows a symbolic link' => sub {
     is slurp("$outside/keep"), 'precious', 'the directory a link pointed to is untouched';
 };
 
+subtest 'clean-up never takes "." or ".." for the private directory' => sub {
+    for my $leaf ('.', '..', '../') {
+        my $base = scratch_dir();
+        my $user_dir = "$base/qor-x";
+        mkdir $user_dir or die "can't create $user_dir: $!";
+        spew("$user_dir/keep", 'precious');
+        my ($st, $out, $err) = run_boot(env_for(QOR_INITIALIZED => 1, QOR_TEMP => "$user_dir/$leaf", QOR_CLEAN => 1),
+                                        $BOOT, $ARGS_PL);
+        is $st, 0, "$leaf: runs" or diag $err;
+        is slurp("$user_dir/keep"), 'precious', "$leaf: nothing of the per-user or base directory is removed";
+    }
+};
+
 # ---- archives appended to the bootstrap --------------------------------
 
 my $LOADER = slurp($BOOT);
