@@ -1,7 +1,7 @@
 use strict;
 use warnings;
 use Test::More;
-use Cwd ();
+use POSIX ();
 use QOR::Test::Env qw(scratch_dir slurp);
 use QOR::Test::Mirelk qw(mirelk_script load_mirelk run_mirelk);
 
@@ -83,15 +83,27 @@ subtest 'an output that is not a regular file ends after the limit' => sub {
     is $run->{stdout}, "All done.\n", '/dev/null: All done.';
     is files_in($dir), '', '/dev/null: no file beside it';
 
-    my $here = Cwd::getcwd();
-    chdir $dir or die "can't enter $dir: $!";
-    open my $pipe, '-|', $^X, mirelk_script(), qw(--path /dev/stdout --size 10) or die "can't run: $!";
+    # A named pipe in the scratch directory: the test never writes to a
+    # path outside it, even where /dev/stdout is missing.
+    my $fifo = "$dir/fifo";
+    POSIX::mkfifo($fifo, 0600) or die "can't make $fifo: $!";
+    my $pid = fork // die "can't fork: $!";
+    if ($pid == 0) {
+        chdir $dir or POSIX::_exit(126);
+        open STDOUT, '>', 'said' or POSIX::_exit(126);
+        exec $^X, mirelk_script(), '--path', $fifo, qw(--size 10) or POSIX::_exit(127);
+    }
+    # A writer that never stops is killed, which ends the reading.
+    local $SIG{ALRM} = sub { kill 'KILL', $pid };
+    alarm 60;
+    open my $pipe, '<', $fifo or die "can't read $fifo: $!";
     my $text = do { local $/; <$pipe> };
     close $pipe;
+    waitpid $pid, 0;
+    alarm 0;
     is $?, 0, 'a pipe: exit status 0';
-    chdir $here or die "can't enter $here: $!";
-    is files_in($dir), '', 'a pipe: no file beside it';
-    ok $text =~ s/All done\.\n\z//, 'a pipe: All done. at the end';
+    is files_in($dir), 'fifo said', 'a pipe: no file beside it';
+    is slurp("$dir/said"), "All done.\n", 'a pipe: All done.';
     cmp_ok length $text, '>=', 10_240, 'a pipe: at least the limit';
     cmp_ok length $text, '<', 10_240 + longest_line($text), 'a pipe: at most one line more';
 };
