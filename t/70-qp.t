@@ -161,12 +161,19 @@ subtest 'failures: one message, non-zero status, no output' => sub {
 };
 
 subtest 'a script that fails while run with -x' => sub {
-    my ($run, $packed) = zip_of("$work/exits.qor", '-x', "$data/exits.pl");
-    is $run->{status}, 0, 'qp goes on';
-    like $run->{err}, qr{\Aqp: warning: \S+exits\.pl ended with status 3 while run with -x}, 'and warns';
-    ok exists $packed->{'Text/Abbrev.pm'}, 'what it loaded is packed';
-    ($run) = zip_of("$work/exits.qor", '-q', '-x', "$data/exits.pl");
-    is_deeply [$run->{status}, $run->{err}], [0, ''], '-q: no warning';
+    for my $c (
+        ['exits.pl', qr/ended with status 3 while run with -x; packing what it loaded/],
+        ['killed.pl', qr/ended without running its END blocks .* packing what compiling it loaded/],
+        ['execs.pl', qr/ended without running its END blocks .* packing what compiling it loaded/],
+    ) {
+        my ($script, $warning) = @$c;
+        my ($run, $packed) = zip_of("$work/exits.qor", '-x', "$data/$script");
+        is $run->{status}, 0, "$script: qp goes on" or diag $run->{err};
+        like $run->{err}, qr{\Aqp: warning: \S+\Q$script\E $warning\n\z}, "$script: and warns";
+        ok exists $packed->{'Text/Abbrev.pm'}, "$script: what it loaded is packed";
+        ($run) = zip_of("$work/exits.qor", '-q', '-x', "$data/$script");
+        is_deeply [$run->{status}, $run->{err}], [0, ''], "$script: -q: no warning";
+    }
 };
 
 subtest 'help' => sub {

@@ -36,7 +36,11 @@ sub find_deps {
         die "qp: $opt{script} does not compile\n";
     }
     my @warnings;
-    if ($status != 0) {
+    if ($opt{run} && $report_text !~ /^ended\t1$/m) {
+        push @warnings, "$opt{script} ended without running its END blocks (exec, _exit or a signal)"
+            . ' while run with -x; packing what compiling it loaded';
+    }
+    elsif ($status != 0) {
         push @warnings, "$opt{script} ended with " . ($status & 127 ? 'signal ' . ($status & 127) : 'status ' . ($status >> 8))
             . ' while run with -x; packing what it loaded';
     }

@@ -2,9 +2,10 @@ package QOR::Packer::Trace;
 # Loaded into the system perl that compiles (or runs) a script for qp:
 #   QP_TRACE_REPORT=<report> perl -MQOR::Packer::Trace=[<Module>,...] [-c] script.pl [args]
 # It records every file the script loads and writes the report once the
-# script is compiled and again when the interpreter ends, so a run that ends
-# without END blocks still leaves what compiling loaded. It loads nothing
-# itself, so that only the script's own needs are recorded.
+# script is compiled, again when it starts to run, and a last time when the
+# interpreter ends, so a run that ends without END blocks (exec, _exit, a
+# signal) still leaves what compiling loaded. It loads nothing itself, so that
+# only the script's own needs are recorded.
 use strict;
 use warnings;
 
@@ -12,6 +13,7 @@ my $report;
 my %requested;
 my %missing;
 my $ran_init = 0;
+my $ended = 0;
 
 # Sees every relative name that require, use and do look up in @INC, also
 # names that %INC never shows (files run with do, entries deleted again).
@@ -40,6 +42,7 @@ sub _write_report {
     my $tmp = "$report.$$";
     open my $fh, '>', $tmp or die "qp: can't write $tmp: $!\n";
     print {$fh} "compiled\t$ran_init\n";
+    print {$fh} "ended\t$ended\n";
     print {$fh} "dir\t$_\n" for grep { defined && !ref } @INC;
     for my $name (sort keys %INC) {
         my $value = $INC{$name};
@@ -56,7 +59,7 @@ sub _write_report {
 
 # Compiled first, so this CHECK block runs after every other one.
 CHECK { _write_report() }
-INIT  { $ran_init = 1 }
-END   { local $?; _write_report() }
+INIT  { $ran_init = 1; _write_report() }
+END   { local $?; $ended = 1; _write_report() }
 
 1;
