@@ -4,7 +4,9 @@ use Test::More;
 use Config;
 use Cwd ();
 use File::Find ();
-use QOR::Test::Env qw(scratch_dir);
+use File::Spec;
+use QOR::Test::Env qw(scratch_dir source_dir);
+use QOR::Test::Run qw(run_cmd);
 use QOR::Test::DistFixture qw(read_file write_module_dist build_module_dist
                               make_zip capture);
 use QOR::Dist;
@@ -60,6 +62,34 @@ subtest 'install_qor and uninstall_qor below a prefix' => sub {
     ok !-e $_, "uninstalled: $_" for $module, $script, $man;
     is_deeply files_below($root), [], 'nothing is left below the prefix';
     is_deeply leftovers(), [], 'no temporary directory is left';
+};
+
+subtest 'an inherited PERL_INSTALL_ROOT and the prefix option' => sub {
+    # A fresh perl loads ExtUtils::Install while PERL_INSTALL_ROOT is set.
+    my $lib = File::Spec->catdir(source_dir(), 'lib');
+    my $code = 'my ($cmd, @opts) = @ARGV; print QOR::Dist->can($cmd)->(dist => shift @opts, @opts)';
+    for my $c (
+        ['the prefix replaces the inherited root', 1],
+        ['without a prefix the inherited root is used', 0],
+    ) {
+        my ($what, $with_prefix) = @$c;
+        my ($inherited, $prefix) = (scratch_dir(), scratch_dir());
+        my $root = $with_prefix ? $prefix : $inherited;
+        my @opts = ($archive, $with_prefix ? (prefix => $prefix) : ());
+        for my $cmd (qw(install_qor uninstall_qor)) {
+            my ($st, $out, $err) = run_cmd([$^X, "-I$lib", '-MQOR::Dist', '-e', $code, $cmd, @opts],
+                env => { PERL_INSTALL_ROOT => $inherited });
+            is $st, 0, "$what: $cmd succeeds" or diag $err;
+            my $module = "$root$Config{installsitelib}/Foo/Bar.pm";
+            if ($cmd eq 'install_qor') {
+                ok -f $module, "$what: the module is installed below the root";
+                is_deeply files_below($with_prefix ? $inherited : $prefix), [], "$what: nothing elsewhere";
+            }
+            else {
+                is_deeply files_below($root), [], "$what: uninstalled again";
+            }
+        }
+    }
 };
 
 subtest 'custom targets, and the archive found by name or in the current directory' => sub {

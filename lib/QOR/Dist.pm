@@ -585,12 +585,16 @@ sub _install_or_uninstall {
     my ($what, @args) = @_;
     my %args = _prepare_args(@args);
     _need_archive($args{dist});
-    # ExtUtils::Install reads PERL_INSTALL_ROOT once, when it is loaded, so the
-    # prefix is applied to the paths here, and the module loaded before it is set.
     require ExtUtils::Install;
     my $root = defined $args{prefix} ? $args{prefix} : $ENV{PERL_INSTALL_ROOT};
     local %ENV = %ENV;
     $ENV{PERL_INSTALL_ROOT} = $args{prefix} if defined $args{prefix};
+    # ExtUtils::Install keeps the PERL_INSTALL_ROOT it saw when it was loaded;
+    # for this call its two rooting routines put the paths below $root alone,
+    # so a prefix is applied once, never below an inherited root.
+    no warnings 'redefine';
+    local *ExtUtils::Install::install_rooted_file = sub { _rooted($root, 'catfile', $_[0]) };
+    local *ExtUtils::Install::install_rooted_dir  = sub { _rooted($root, 'catdir', $_[0]) };
 
     my $scope = _unpack_to_temp($args{dist}, 1);
     my $name = _meta_name(File::Spec->catfile('blib', 'META.yml'));
@@ -602,22 +606,23 @@ sub _install_or_uninstall {
 
     _fix_scripts(File::Spec->catdir('blib', 'script'));
     if ($what eq 'install') {
-        my $map = _install_map($name, $args{custom_targets});
-        if (defined $args{prefix}) {
-            $_ = File::Spec->catdir($args{prefix}, $_) for values %$map;
-        }
-        ExtUtils::Install::install($map, $args{verbose}, 0, $args{uninstall_shadows});
+        ExtUtils::Install::install(_install_map($name, $args{custom_targets}),
+            $args{verbose}, 0, $args{uninstall_shadows});
     }
     else {
         my $packlist = $args{packlist_read};
-        unless (defined $packlist) {
-            $packlist = "$Config::Config{sitearchexp}/auto/$name/.packlist";
-            # An installation below a root keeps its packlist there.
-            $packlist = File::Spec->catfile($root, $packlist) if defined $root && length $root;
-        }
+        # An installation below a root keeps its packlist there.
+        $packlist = _rooted($root, 'catfile', "$Config::Config{sitearchexp}/auto/$name/.packlist")
+            unless defined $packlist;
         ExtUtils::Install::uninstall($packlist, $args{verbose});
     }
     return 1;
+}
+
+# $path below $root, when a root is given.
+sub _rooted {
+    my ($root, $join, $path) = @_;
+    return defined $root && length $root ? File::Spec->$join($root, $path) : $path;
 }
 
 sub _meta_name {
