@@ -82,7 +82,7 @@ subtest 'the application zip' => sub {
         is $manifest[0], '    <!-- accessible as jar:file:///NAME.qor!/MANIFEST in compliant browsers -->',
             'MANIFEST: first line';
         is_deeply [@manifest[1 .. $#manifest - 1]], \@files, 'MANIFEST: every file member, sorted';
-        like $manifest[-1], qr{\A    # <html>.*META\.yml.*</html>\z}, 'MANIFEST: one line of HTML, no line end';
+        like $manifest[-1], qr{\A    # <[^\n]*META\.yml[^\n]*>\z}, 'MANIFEST: one line of HTML, no line end';
 
         is $zip->contents('META.yml'), join('', map { "$_\n" } '---', 'build_requires: {}',
             'conflicts: {}', "dist_name: data-$clean.qor", 'distribution_type: qor',

@@ -28,10 +28,10 @@ our $CPAN_HOST = 'www.cpan.org';
 
 my $TEMPLATE = 'qorXXXXX';
 
-my $MANIFEST_HEAD =
+our $MANIFEST_HEAD =
     '    <!-- accessible as jar:file:///NAME.qor!/MANIFEST in compliant browsers -->';
 # Opened in a browser, the listing becomes links beside a view of META.yml.
-my $MANIFEST_TAIL = '    # <body onload="var X=document.body.innerHTML.split(/\n/),'
+our $MANIFEST_TAIL = '    # <body onload="var X=document.body.innerHTML.split(/\n/),'
     . 'Y=\'<iframe src=\x22META.yml\x22 style=\x22float:right;height:40em;width:40%\x22>'
     . '</iframe><ul>\';for(var x in X){var p=X[x].replace(/^\s+|\s+$/g,\'\');'
     . 'if(!p.length||p.match(/^[<#]/))continue;Y+=\'<li><a href=\x22\'+p+\'\x22>\'+p+\'</a></li>\'}'

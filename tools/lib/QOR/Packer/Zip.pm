@@ -6,17 +6,7 @@ use strict;
 use warnings;
 use Archive::Zip qw(:ERROR_CODES :CONSTANTS);
 use POSIX ();
-
-our $MANIFEST_HEAD = '    <!-- accessible as jar:file:///NAME.qor!/MANIFEST in compliant browsers -->';
-
-# One line of HTML: opened in a browser, the file shows its names as links
-# and META.yml beside them.
-our $MANIFEST_TAIL = '    # <html><body><script type="text/javascript">'
-    . 'var n=document.documentElement.textContent.split("\n"),h="";'
-    . 'for(var i=1;i<n.length-1;i++){if(n[i])h+="<a href=\'"+n[i]+"\'>"+n[i]+"</a><br>";}'
-    . 'document.body.innerHTML="<table><tr><td valign=\'top\'>"+h+"</td>'
-    . '<td valign=\'top\'><iframe src=\'META.yml\' width=\'600\' height=\'400\'></iframe></td></tr></table>";'
-    . '</script></body></html>';
+use QOR::Dist ();    # the MANIFEST's first and last lines
 
 # The MANIFEST member for the given file names (MANIFEST and META.yml are
 # added; directory entries are left out).
@@ -24,7 +14,7 @@ sub manifest_text {
     my (@names) = @_;
     my %seen;
     my @list = sort grep { !m{/\z} && !$seen{$_}++ } @names, 'MANIFEST', 'META.yml';
-    return join "\n", $MANIFEST_HEAD, @list, $MANIFEST_TAIL;
+    return join "\n", $QOR::Dist::MANIFEST_HEAD, @list, $QOR::Dist::MANIFEST_TAIL;
 }
 
 # The META.yml member. %opt: dist_name, clean, version, generated_by.
