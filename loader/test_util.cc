@@ -44,15 +44,25 @@ bool write_file(const std::string& path, const std::string& contents, int mode) 
   return close(fd) == 0 && ok && chmod(path.c_str(), mode) == 0;
 }
 
-std::string read_file(const std::string& path) {
+namespace {
+
+// Everything left to read from a stream.
+std::string read_all(FILE* f) {
   std::string contents;
-  FILE* f = fopen(path.c_str(), "rb");
-  if (!f)
-    return contents;
   char buf[4096];
   size_t n;
   while ((n = fread(buf, 1, sizeof buf, f)) > 0)
     contents.append(buf, n);
+  return contents;
+}
+
+}  // namespace
+
+std::string read_file(const std::string& path) {
+  FILE* f = fopen(path.c_str(), "rb");
+  if (!f)
+    return std::string();
+  std::string contents = read_all(f);
   fclose(f);
   return contents;
 }
@@ -73,14 +83,10 @@ int mode_of(const std::string& path) {
 }
 
 std::string command_output(const std::string& command) {
-  std::string out;
   FILE* p = popen(command.c_str(), "r");
   if (!p)
-    return out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0)
-    out.append(buf, n);
+    return std::string();
+  std::string out = read_all(p);
   pclose(p);
   return out;
 }

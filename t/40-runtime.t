@@ -9,7 +9,7 @@ use File::Find ();
 use File::Path qw(make_path);
 use Archive::Zip qw(:ERROR_CODES);
 use Digest::SHA ();
-use QOR::Test::Env qw(scratch_dir source_dir slurp spew);
+use QOR::Test::Env qw(scratch_dir source_dir slurp spew fresh_dir);
 use QOR::Test::RuntimeApp qw(app_zip write_zip run_cmd parse_output native_library app_members);
 
 # The runtime library on the system perl: archives opened by use QOR, modules
@@ -21,13 +21,6 @@ my $app = app_zip("$root/app.qor", $root);
 my $so_key = "auto/QORTest/Native/Native.$Config{dlext}";
 my %app_members = app_members($root);
 my $so_crc = sprintf '%08x', Archive::Zip->new($app)->memberNamed("lib/$so_key")->crc32;
-
-my $dirs = 0;
-sub fresh_dir {
-    my $dir = "$root/d" . ++$dirs;
-    mkdir $dir, 0700 or die "can't create $dir: $!\n";
-    return $dir;
-}
 
 # Runs Perl code with the runtime library in a child; the code prints
 # key=value lines.
@@ -58,7 +51,7 @@ subtest 'use QOR serves pure-Perl and native modules out of an archive' => sub {
     );
     for my $case (@cases) {
         my ($label, $use) = @$case;
-        my $d = fresh_dir();
+        my $d = fresh_dir($root);
         my ($status, $out, $err) = run_lib({ QOR_TEMP => $d }, "$use\n$PRINT_LOADED");
         is $status, 0, "$label: runs" or diag $err;
         my $got = parse_output($out);
@@ -71,7 +64,7 @@ subtest 'use QOR serves pure-Perl and native modules out of an archive' => sub {
 };
 
 subtest 'QOR_CLEAN: module copies are unique files, gone at exit' => sub {
-    my $d = fresh_dir();
+    my $d = fresh_dir($root);
     my ($status, $out, $err) = run_lib({ QOR_TEMP => $d, QOR_CLEAN => 1 }, "use QOR '$app';\n$PRINT_LOADED");
     is $status, 0 or diag $err;
     my $copy = parse_output($out)->{pure_inc};
@@ -79,7 +72,7 @@ subtest 'QOR_CLEAN: module copies are unique files, gone at exit' => sub {
     ok !-e $copy, 'removed at exit';
     ok !(grep { m{/\w{10}\z} } glob "$d/*"), 'no copy left behind';
 
-    $d = fresh_dir();
+    $d = fresh_dir($root);
     ($status, $out, $err) = run_lib({ QOR_TEMP => $d, QOR_CLEAN => 1 }, "use QOR '$app'; require QORTest::Pure;"
         . ' my $pid = fork // die; exit 0 unless $pid; waitpid $pid, 0;'
         . ' print "copy=$INC{q{QORTest/Pure.pm}}\nkept=", (-e $INC{q{QORTest/Pure.pm}} ? 1 : 0), "\n";');
@@ -91,7 +84,7 @@ subtest 'QOR_CLEAN: module copies are unique files, gone at exit' => sub {
 subtest 'native libraries: FullCache, cached copies, plain search, companions' => sub {
     my $built = native_library($root);
 
-    my $d = fresh_dir();
+    my $d = fresh_dir($root);
     my $copy = "$d/from-records.so";
     File::Copy::copy($built, $copy) or die "copy: $!";
     my ($status, $out, $err) = run_lib({ QOR_TEMP => $d },
@@ -100,7 +93,7 @@ subtest 'native libraries: FullCache, cached copies, plain search, companions' =
     is parse_output($out)->{so}, $copy, 'a FullCache entry wins over the archive';
     ok !-e "$d/$so_crc.$Config{dlext}", 'nothing extracted for it';
 
-    $d = fresh_dir();
+    $d = fresh_dir($root);
     my $cached = "$d/$so_crc.$Config{dlext}";
     File::Copy::copy($built, $cached) or die "copy: $!";
     my $inode = (stat $cached)[1];
@@ -118,17 +111,17 @@ subtest 'native libraries: FullCache, cached copies, plain search, companions' =
     make_path("$disk/QORTest", "$disk/auto/QORTest/Native");
     spew("$disk/QORTest/Native.pm", $QOR::Test::RuntimeApp::NATIVE_PM);
     File::Copy::copy($built, "$disk/$so_key") or die "copy: $!";
-    ($status, $out, $err) = run_lib({ QOR_TEMP => fresh_dir() },
+    ($status, $out, $err) = run_lib({ QOR_TEMP => fresh_dir($root) },
         "use QOR; use lib '$disk'; require QORTest::Native; print qq{so=\$DynaLoader::dl_shared_objects[-1]\\n}");
     is $status, 0 or diag $err;
     is parse_output($out)->{so}, "$disk/$so_key", 'a library in no archive loads from disk';
 
-    ($status, $out, $err) = run_lib({ QOR_TEMP => fresh_dir() },
+    ($status, $out, $err) = run_lib({ QOR_TEMP => fresh_dir($root) },
         "use QOR; use lib '$disk'; unlink '$disk/$so_key'; require QORTest::Native;");
     isnt $status, 0, 'a library found nowhere fails';
     like $err, qr/Can't locate loadable object for module QORTest::Native in \@INC/, "... with DynaLoader's message";
 
-    $d = fresh_dir();
+    $d = fresh_dir($root);
     my $with_companion = app_zip("$root/companion.qor", $root,
         'lib/auto/QORTest/Native/libqortest-extra.so.1' => 'companion',
         'lib/auto/QORTest/Other/Other.so' => 'not beside it');
@@ -140,7 +133,7 @@ subtest 'native libraries: FullCache, cached copies, plain search, companions' =
 
 subtest '_extract_inc: lock, canary, once per canary' => sub {
     require QOR;
-    my $d = fresh_dir();
+    my $d = fresh_dir($root);
     local $QOR::SetupTemp::QORTemp = $d;
     local @INC = @INC;
     my $inc = QOR::_extract_inc($app);
@@ -178,7 +171,7 @@ subtest '_extract_inc writes only below the tree' => sub {
     require QOR;
     my @bad = ('../escaped', '/abs-qor-test', 'a/../../escaped2', 'lib/../../../escaped3');
     for my $name (@bad) {
-        my $d = fresh_dir();
+        my $d = fresh_dir($root);
         local $QOR::SetupTemp::QORTemp = $d;
         my $zip = write_zip("$root/bad.qor", 'lib/Ok.pm' => "1;\n", $name => 'evil');
         ok !eval { QOR::_extract_inc($zip); 1 }, "$name: refused";
@@ -188,7 +181,7 @@ subtest '_extract_inc writes only below the tree' => sub {
     }
     ok !-e "$root/escaped" && !-e '/abs-qor-test', 'nothing written outside';
 
-    my $d = fresh_dir();
+    my $d = fresh_dir($root);
     local $QOR::SetupTemp::QORTemp = $d;
     my $outside = "$root/outside";
     make_path($outside, "$d/inc/script");
@@ -203,7 +196,7 @@ subtest '_extract_inc writes only below the tree' => sub {
     is_deeply [ map { s{.*/}{}r } glob "$outside/*" ], ['victim'], 'nothing written through the links';
     is slurp("$outside/victim"), 'keep', 'the link target is untouched';
 
-    $d = fresh_dir();
+    $d = fresh_dir($root);
     $QOR::SetupTemp::QORTemp = $d;
     symlink "$outside/victim", "$d/inc.lock" or die "symlink: $!";
     ok !eval { QOR::_extract_inc($app); 1 }, 'a linked inc.lock is refused';
@@ -213,7 +206,7 @@ subtest '_extract_inc writes only below the tree' => sub {
 
 subtest 'unqor, _first_member, read_file, qor_handle, find_qor' => sub {
     require QOR;
-    my $d = fresh_dir();
+    my $d = fresh_dir($root);
     local $QOR::SetupTemp::QORTemp = $d;
     local $ENV{QOR_CLEAN};
     local @INC = @INC;
@@ -255,7 +248,7 @@ subtest 'unqor, _first_member, read_file, qor_handle, find_qor' => sub {
 
 subtest 'import options and the features this system has no client for' => sub {
     require QOR;
-    local $QOR::SetupTemp::QORTemp = fresh_dir();
+    local $QOR::SetupTemp::QORTemp = fresh_dir($root);
     local @INC = @INC;
     my @cases = (
         [ { repository => 'x', file => $app } => qr/\AInvalid QOR loading options\. Cannot have a 'repository' and 'file' option at the same time\./ ],
@@ -279,7 +272,7 @@ subtest 'import options and the features this system has no client for' => sub {
 };
 
 subtest 'option hash with run, archive given as a URL, reload_libs' => sub {
-    my $d = fresh_dir();
+    my $d = fresh_dir($root);
     my ($status, $out, $err) = run_lib({ QOR_TEMP => $d }, "use QOR { file => '$app', run => 'app' };", 'run', 'x');
     is $status, 0, 'run: status 0' or diag $err;
     my $got = parse_output($out);
@@ -287,18 +280,18 @@ subtest 'option hash with run, archive given as a URL, reload_libs' => sub {
     is $got->{file}, "$d/inc/script/app.pl", 'run: the script runs from the extracted tree';
     is $got->{qor0}, $got->{file}, 'run: QOR_0 names it';
 
-    ($status, $out, $err) = run_lib({ QOR_TEMP => fresh_dir() }, "use QOR { file => '$app', run => 'app' };", 'tk-exit');
+    ($status, $out, $err) = run_lib({ QOR_TEMP => fresh_dir($root) }, "use QOR { file => '$app', run => 'app' };", 'tk-exit');
     is $status, 3, 'run: _TK_EXIT_(3) gives status 3';
     is $err, '', '... silently';
 
     my $cache = "$root/download";
-    ($status, $out, $err) = run_lib({ QOR_TEMP => fresh_dir(), QOR_CACHE => $cache }, "use QOR 'file://$app';\n$PRINT_LOADED");
+    ($status, $out, $err) = run_lib({ QOR_TEMP => fresh_dir($root), QOR_CACHE => $cache }, "use QOR 'file://$app';\n$PRINT_LOADED");
     is $status, 0, 'URL: runs' or diag $err;
     is parse_output($out)->{native}, 42, 'URL: modules served from the download';
     (my $local = "file://$app") =~ s/([^A-Za-z0-9_.])/sprintf('%%%02X', ord $1)/ge;
     ok -f "$cache/$local", 'URL: the download is named after the URL';
 
-    ($status, $out, $err) = run_lib({ QOR_TEMP => fresh_dir() }, <<"EOF");
+    ($status, $out, $err) = run_lib({ QOR_TEMP => fresh_dir($root) }, <<"EOF");
 use QOR '$app';
 require QORTest::Pure;
 no warnings 'redefine';
@@ -318,7 +311,7 @@ subtest 'shared libraries and library search variables on opening' => sub {
     my $code = <<'EOF';
 print "$_=$ENV{$_}\n" for qw(LD_LIBRARY_PATH LIBRARY_PATH PATH);
 EOF
-    my $d = fresh_dir();
+    my $d = fresh_dir($root);
     my $path = "/usr/bin:/bin:$d";
     my ($status, $out, $err) = run_lib({ QOR_TEMP => $d, LD_LIBRARY_PATH => '/x', LIBRARY_PATH => undef, PATH => $path },
         "use QOR '$shlib';\n$code");
@@ -330,7 +323,7 @@ EOF
     is $got->{LIBRARY_PATH}, $d, 'an unset variable is set to it';
     is $got->{PATH}, $path, 'a variable that holds it already is unchanged';
 
-    $d = fresh_dir();
+    $d = fresh_dir($root);
     ($status, $out, $err) = run_lib({ QOR_TEMP => $d }, "use QOR { file => '$shlib', no_shlib_unpack => 1 };");
     is $status, 0 or diag $err;
     ok !-e "$d/libqortest.so.1", 'no_shlib_unpack: nothing extracted';
@@ -387,11 +380,11 @@ subtest 'QOR::SetupTemp and QOR::SetupProgname' => sub {
 };
 
 subtest 'QOR END block removes an empty throw-away directory' => sub {
-    my $d = fresh_dir();
+    my $d = fresh_dir($root);
     my ($status, $out, $err) = run_lib({ QOR_TEMP => $d, QOR_CLEAN => 1 }, 'use QOR;');
     is $status, 0 or diag $err;
     ok !-e $d, 'empty: removed';
-    $d = fresh_dir();
+    $d = fresh_dir($root);
     spew("$d/keep", 'x');
     ($status, $out, $err) = run_lib({ QOR_TEMP => $d, QOR_CLEAN => 1 }, 'use QOR;');
     is $status, 0 or diag $err;

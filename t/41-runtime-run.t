@@ -5,7 +5,7 @@ use Config;
 use Archive::Zip ();
 use Cwd ();
 use File::Find ();
-use QOR::Test::Env qw(scratch_dir source_dir);
+use QOR::Test::Env qw(scratch_dir source_dir fresh_dir);
 use QOR::Test::RuntimeApp qw(app_zip write_zip run_cmd parse_output entry_script app_members);
 
 # A program archive run the way the bootstrap hands over, on the system perl:
@@ -17,13 +17,6 @@ my $lib = source_dir() . '/lib';
 my $app = app_zip("$root/app.qor", $root);
 my $so_crc = sprintf '%08x',
     Archive::Zip->new($app)->memberNamed("lib/auto/QORTest/Native/Native.$Config{dlext}")->crc32;
-
-my $dirs = 0;
-sub fresh_dir {
-    my $dir = "$root/d" . ++$dirs;
-    mkdir $dir, 0700 or die "can't create $dir: $!\n";
-    return $dir;
-}
 
 # XSLoader comes along as it does from the FILE records of a packed program.
 sub run_program {
@@ -40,7 +33,7 @@ sub files_below {
 }
 
 subtest 'the application runs with its modules, @INC trimmed to the archive' => sub {
-    my $d = fresh_dir();
+    my $d = fresh_dir($root);
     my ($status, $out, $err) = run_program($app, $d, {}, 'run', 'a1', 'a2');
     is $status, 0, 'status 0' or diag $err;
     my $got = parse_output($out);
@@ -75,7 +68,7 @@ subtest 'how a run ends' => sub {
     );
     for my $case (@cases) {
         my ($arg, $env, $want_status, $want_err, $label) = @$case;
-        my ($status, $out, $err) = run_program($app, fresh_dir(), $env, $arg);
+        my ($status, $out, $err) = run_program($app, fresh_dir($root), $env, $arg);
         defined $want_status ? is($status, $want_status, "$label: status") : isnt($status, 0, "$label: status");
         like $err, $want_err, "$label: message";
         unlike $out, qr/pure=/, "$label: the application did not go on";
@@ -100,7 +93,7 @@ subtest 'which script a program archive runs' => sub {
     for my $case (@cases) {
         my ($label, $file, $zip_members, $args, $want, $want_out) = @$case;
         my $zip = write_zip("$root/$file", %$zip_members);
-        my ($status, $out, $err) = run_program($zip, fresh_dir(), {}, @$args);
+        my ($status, $out, $err) = run_program($zip, fresh_dir($root), {}, @$args);
         if (ref $want) {
             isnt $status, 0, "$label: fails";
             like $err, $want, "$label: message";
@@ -114,21 +107,21 @@ subtest 'which script a program archive runs' => sub {
 
 subtest 'a use QOR while the application runs only adds its archive' => sub {
     my $other = write_zip("$root/nested.qor", 'lib/QORTest/Other.pm' => "package QORTest::Other;\nsub name { 'other archive' }\n1;\n");
-    my ($status, $out, $err) = run_program($app, fresh_dir(), {}, 'nested', $other);
+    my ($status, $out, $err) = run_program($app, fresh_dir($root), {}, 'nested', $other);
     is $status, 0 or diag $err;
     is parse_output($out)->{other}, 'other archive', 'the nested archive serves its module';
     is scalar(() = $out =~ /^file=/mg), 1, 'no second program started';
 };
 
 subtest 'QOR_CLEAN: no shared copies of modules and scripts' => sub {
-    my $d = fresh_dir();
+    my $d = fresh_dir($root);
     my ($status, $out, $err) = run_program($app, $d, { QOR_CLEAN => 1 }, 'run');
     is $status, 0 or diag $err;
     is_deeply [ grep { m{/[0-9a-f]{8}\.p[ml]\z} || m{/\w{10}\z} } files_below($d) ], [], 'no copy left in the directory';
 };
 
 subtest '16 processes extract into one empty directory at once' => sub {
-    my $d = fresh_dir();
+    my $d = fresh_dir($root);
     my @pids;
     for my $n (1 .. 16) {
         my $pid = fork;

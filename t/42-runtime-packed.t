@@ -5,7 +5,7 @@ use Config;
 use Cwd ();
 use File::Find ();
 use Archive::Zip ();
-use QOR::Test::Env qw(scratch_dir source_dir built spew);
+use QOR::Test::Env qw(scratch_dir source_dir built spew fresh_dir);
 use QOR::Test::NoPerl qw(run_without_perl);
 use QOR::Test::Run qw(start_cmd finish_cmd);
 use QOR::Test::RuntimeApp qw(app_zip app_members parse_output);
@@ -25,13 +25,6 @@ my ($status, $out, $err) = finish_cmd(start_cmd([ $qorl, "-I$lib", '-B', '-q', "
 is $status, 0, 'packed with the bare loader' or diag $err;
 my $exe = "$root/app";
 
-my $dirs = 0;
-sub fresh_dir {
-    my $dir = "$root/d" . ++$dirs;
-    mkdir $dir, 0700 or die "can't create $dir: $!\n";
-    return $dir;
-}
-
 # Runs a packed program where no Perl is installed, with its private
 # directory given.
 sub run_packed {
@@ -47,7 +40,7 @@ sub files_below {
 }
 
 subtest 'the packed application runs without Perl' => sub {
-    my $d = fresh_dir();
+    my $d = fresh_dir($root);
     my ($status, $out, $err) = run_packed($exe, $d, 'run', 'a1');
     is $status, 0, 'status 0' or diag $err;
     my $got = parse_output($out);
@@ -62,7 +55,7 @@ subtest 'the packed application runs without Perl' => sub {
 };
 
 subtest 'native libraries of the FILE records come from FullCache' => sub {
-    my $d = fresh_dir();
+    my $d = fresh_dir($root);
     my ($status, $out, $err) = run_packed($exe, $d, 'records');
     is $status, 0 or diag $err;
     my $got = parse_output($out);
@@ -79,7 +72,7 @@ subtest 'native libraries of the FILE records come from FullCache' => sub {
 };
 
 subtest 'the tree is extracted once per canary' => sub {
-    my $d = fresh_dir();
+    my $d = fresh_dir($root);
     my ($status, $out, $err) = run_packed($exe, $d, 'run');
     is $status, 0 or diag $err;
     spew("$d/inc/lib/QORTest/Pure.pm", "package QORTest::Pure;\nsub hello { 'changed' }\n1;\n");
@@ -92,11 +85,11 @@ subtest 'the tree is extracted once per canary' => sub {
 };
 
 subtest 'how a packed run ends' => sub {
-    my ($status, $out, $err) = run_packed($exe, fresh_dir(), 'tk-exit');
+    my ($status, $out, $err) = run_packed($exe, fresh_dir($root), 'tk-exit');
     is $status, 3, '_TK_EXIT_(3): status 3';
     is $err, '', '... silently';
 
-    ($status, $out, $err) = run_packed($exe, fresh_dir(), '--qor-options', '--reuse');
+    ($status, $out, $err) = run_packed($exe, fresh_dir($root), '--qor-options', '--reuse');
     is $status, 1, 'a reuse request: status 1';
     is $err, "Executable was created without the --reusable option. See 'perldoc qp'.\n", '... refused by the entry script';
     is $out, '', '... and the application does not run';
@@ -106,9 +99,9 @@ subtest 'a packed program serves as the loader of another one' => sub {
     my %members = app_members($root);
     $members{'script/app.pl'} = "require QORTest::Native;\nprint 'second=', QORTest::Native::answer(), qq{\\n};\n";
     my $second_zip = QOR::Test::RuntimeApp::write_zip("$root/second.qor", %members);
-    my ($status, $out, $err) = run_packed($exe, fresh_dir(), '--qor-options', '-B', '-q', "-O$root/second", $second_zip);
+    my ($status, $out, $err) = run_packed($exe, fresh_dir($root), '--qor-options', '-B', '-q', "-O$root/second", $second_zip);
     is $status, 0, 'packed without Perl' or diag $err;
-    ($status, $out, $err) = run_packed("$root/second", fresh_dir());
+    ($status, $out, $err) = run_packed("$root/second", fresh_dir($root));
     is $status, 0, 'the new program runs' or diag $err;
     is $out, "second=42\n", '... its own application';
 };

@@ -8,7 +8,7 @@ use Cwd ();
 use File::Basename ();
 use File::Path ();
 
-our @EXPORT_OK = qw(source_dir build_dir built scratch_dir slurp spew);
+our @EXPORT_OK = qw(source_dir build_dir built scratch_dir fresh_dir slurp spew);
 
 # The source tree: QOR_SOURCE_DIR, or the directory above t/.
 sub source_dir {
@@ -37,10 +37,20 @@ sub scratch_dir {
     return File::Temp::tempdir('qortestXXXXXX', TMPDIR => 1, CLEANUP => 1);
 }
 
-# The bytes of a file ('' for an empty one).
+# A new directory of mode 0700 below the given one: d1, d2, ...
+my $fresh = 0;
+sub fresh_dir {
+    my ($parent) = @_;
+    my $dir = "$parent/d" . ++$fresh;
+    mkdir $dir, 0700 or die "can't create $dir: $!\n";
+    return $dir;
+}
+
+# The bytes of a file: '' for an empty or a missing one (a test then fails
+# on the contents); any other failure to read dies.
 sub slurp {
     my ($path) = @_;
-    open my $fh, '<:raw', $path or die "can't read $path: $!\n";
+    open my $fh, '<:raw', $path or $!{ENOENT} ? return '' : die "can't read $path: $!\n";
     local $/;
     my $data = <$fh>;
     return defined $data ? $data : '';

@@ -1,6 +1,7 @@
 package QOR::Test::NoPerl;
 use strict;
 use warnings;
+use QOR::Test::Env qw(slurp spew);
 use Exporter 'import';
 use File::Temp ();
 
@@ -58,7 +59,7 @@ sub run_without_perl {
         unless ref $cmd eq 'ARRAY' && @$cmd;
     my $scratch = File::Temp::tempdir('qornoperlXXXXXX', TMPDIR => 1, CLEANUP => 1);
     my ($in, $out, $err, $marker) = map { "$scratch/$_" } qw(stdin stdout stderr ready);
-    _write($in, defined $opts{stdin} ? $opts{stdin} : '');
+    spew($in, defined $opts{stdin} ? $opts{stdin} : '');
 
     my $pid = fork;
     die "run_without_perl: fork: $!\n" unless defined $pid;
@@ -67,10 +68,10 @@ sub run_without_perl {
     }
     waitpid $pid, 0;
     my $raw = $?;
-    my $stderr = _read($err);
+    my $stderr = slurp($err);
     die "run_without_perl: could not hide Perl in a mount namespace: $stderr\n" unless -e $marker;
     my $status = $raw & 127 ? 128 + ($raw & 127) : $raw >> 8;
-    return ($status, _read($out), $stderr);
+    return ($status, slurp($out), $stderr);
 }
 
 sub _child {
@@ -96,21 +97,6 @@ sub _child_fail {
     print STDERR "$msg\n";
     require POSIX;
     POSIX::_exit(127);
-}
-
-sub _write {
-    my ($path, $text) = @_;
-    open my $fh, '>:raw', $path or die "can't write $path: $!\n";
-    print {$fh} $text or die "can't write $path: $!\n";
-    close $fh or die "can't write $path: $!\n";
-}
-
-sub _read {
-    my ($path) = @_;
-    open my $fh, '<:raw', $path or return '';
-    local $/;
-    my $text = <$fh>;
-    return defined $text ? $text : '';
 }
 
 1;

@@ -3,6 +3,7 @@ package QOR::Test::Reliability;
 # group of their own; listings of a private directory; mirelk's output check.
 use strict;
 use warnings;
+use QOR::Test::Env qw(slurp);
 use Exporter 'import';
 use Digest::SHA ();
 use File::Find ();
@@ -71,13 +72,6 @@ sub run_bounded {
     my ($cmd, %o) = @_;
     my $timeout = delete $o{timeout};
     return finish_bounded(start_bounded($cmd, %o), timeout => $timeout);
-}
-
-sub slurp {
-    my ($path) = @_;
-    open my $fh, '<:raw', $path or return '';
-    local $/;
-    return scalar(<$fh>) // '';
 }
 
 # The cache directories under a base directory.

@@ -3,6 +3,7 @@ use strict;
 use warnings;
 use Exporter 'import';
 use File::Temp ();
+use QOR::Test::Env qw(slurp spew);
 
 our @EXPORT_OK = qw(run_cmd start_cmd finish_cmd);
 
@@ -12,9 +13,7 @@ sub start_cmd {
     my ($cmd, %opts) = @_;
     my $scratch = File::Temp::tempdir('qorrunXXXXXX', TMPDIR => 1, CLEANUP => 1);
     my %h = (out => "$scratch/stdout", err => "$scratch/stderr", in => "$scratch/stdin");
-    open my $fh, '>:raw', $h{in} or die "can't write $h{in}: $!\n";
-    print {$fh} defined $opts{stdin} ? $opts{stdin} : '';
-    close $fh or die "can't write $h{in}: $!\n";
+    spew($h{in}, defined $opts{stdin} ? $opts{stdin} : '');
     my $pid = fork;
     die "fork: $!\n" unless defined $pid;
     if ($pid == 0) {
@@ -44,7 +43,7 @@ sub finish_cmd {
     waitpid $h->{pid}, 0;
     my $raw = $?;
     my $status = $raw & 127 ? 128 + ($raw & 127) : $raw >> 8;
-    return ($status, _slurp($h->{out}), _slurp($h->{err}));
+    return ($status, slurp($h->{out}), slurp($h->{err}));
 }
 
 # Runs the command and returns (status, stdout, stderr). Options:
@@ -54,14 +53,6 @@ sub finish_cmd {
 sub run_cmd {
     my ($cmd, %opts) = @_;
     return finish_cmd(start_cmd($cmd, %opts));
-}
-
-sub _slurp {
-    my ($path) = @_;
-    open my $fh, '<:raw', $path or return '';
-    local $/;
-    my $text = <$fh>;
-    return defined $text ? $text : '';
 }
 
 1;
