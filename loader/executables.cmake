@@ -2,8 +2,7 @@
 # Included at the end of loader/CMakeLists.txt, after the qor_loader library.
 
 if(WIN32)
-  # The Windows launcher's own rules stay compiled in the Windows build.
-  add_library(qor_launcher_rules STATIC quote.cc pe_subsystem.cc)
+  include(${CMAKE_CURRENT_SOURCE_DIR}/windows_executables.cmake)
   return()
 endif()
 

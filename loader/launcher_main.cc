@@ -4,8 +4,6 @@
 #include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include <string.h>
-#include <sys/stat.h>
 
 #include <string>
 
@@ -13,6 +11,7 @@
 #include "extract.h"
 #include "loader_config.h"
 #include "paths.h"
+#include "platform.h"
 #include "private_dir.h"
 #include "remove.h"
 #include "spawn_child.h"
@@ -56,7 +55,7 @@ std::string extract_all(const char* arg0, const char* host_name, const char* dir
       fprintf(stderr, "%s: out of memory\n", arg0);
     exit(255);
   }
-  if (mkdir(dir, 0700) != 0 && errno != EEXIST)
+  if (native_mkdir_private(dir) != 0 && errno != EEXIST)
     fail("%s: creation of private cache subdirectory %s failed (errno= %i)\n", arg0, dir, errno);
 
   const char* path = env_lookup("PATH", nullptr);
@@ -65,20 +64,12 @@ std::string extract_all(const char* arg0, const char* host_name, const char* dir
   std::string host = extract_all(arg0, path_basename(program), dir);
 
   argv[0] = const_cast<char*>(host.c_str());
+  allow_child_foreground();
   // The child must know that the launcher removes the directory after it.
   env_assign("QOR_SPAWNED", "1");
   int status = 0;
-  if (spawn_and_wait(host.c_str(), argv, &status) != 0) {
-    int err = errno;
-    if ((err == EACCES || err == EPERM) && is_noexec_dir(dir))
-      fprintf(stderr,
-              "%s: can't run %s: %s is on a file system mounted noexec "
-              "(set QOR_GLOBAL_TMPDIR to a directory where programs may run)\n",
-              arg0, host.c_str(), dir);
-    else
-      fprintf(stderr, "%s: can't run %s: %s\n", arg0, host.c_str(), strerror(err));
-    status = 255;
-  }
+  if (spawn_and_wait(host.c_str(), argv, &status) != 0)
+    status = report_spawn_failure(arg0, host.c_str(), dir, errno);
   remove_private_dir(dir);
   exit(status);
 }

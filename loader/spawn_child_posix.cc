@@ -3,6 +3,8 @@
 #include <errno.h>
 #include <signal.h>
 #include <spawn.h>
+#include <stdio.h>
+#include <string.h>
 #include <sys/statvfs.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -102,7 +104,26 @@ int spawn_and_wait(const char* path, char* const argv[], int* status) {
   return 0;
 }
 
-int is_noexec_dir(const char* dir) {
+namespace {
+
+// Whether dir lies on a file system mounted without the right to run
+// programs (noexec), so that no host written there can start.
+bool is_noexec_dir(const char* dir) {
   struct statvfs st;
   return statvfs(dir, &st) == 0 && (st.f_flag & ST_NOEXEC) != 0;
 }
+
+}  // namespace
+
+int report_spawn_failure(const char* arg0, const char* host, const char* dir, int err) {
+  if ((err == EACCES || err == EPERM) && is_noexec_dir(dir))
+    fprintf(stderr,
+            "%s: can't run %s: %s is on a file system mounted noexec "
+            "(set QOR_GLOBAL_TMPDIR to a directory where programs may run)\n",
+            arg0, host, dir);
+  else
+    fprintf(stderr, "%s: can't run %s: %s\n", arg0, host, strerror(err));
+  return 255;
+}
+
+void allow_child_foreground() {}

@@ -1,0 +1,62 @@
+# The Windows launcher `qorl.exe`. Included by executables.cmake in the
+# mingw-w64 build.
+#
+# No Windows Perl is on a Linux build machine, so by default the launcher's
+# embedded table carries a test host (windows_test_host.cc) and the small
+# library it loads, which stand in for the interpreter host and its Perl
+# library. Given a Windows Perl's CORE directory (QOR_WINDOWS_PERL_CORE), the
+# build makes the real interpreter host and embeds it with that Perl's DLL.
+
+find_package(Perl REQUIRED)  # the build machine's perl runs the build tools
+
+# The resources both executables carry, byte for byte the same.
+if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/resources/CMakeLists.txt)
+  add_subdirectory(resources)
+endif()
+function(qor_add_resources target)
+  if(TARGET qor_resources)
+    target_link_libraries(${target} PRIVATE qor_resources)
+  endif()
+endfunction()
+
+# The library the test host loads at start, as the real host loads Perl's.
+add_library(qor_test_lib SHARED windows_test_lib.cc)
+set_target_properties(qor_test_lib PROPERTIES PREFIX "" OUTPUT_NAME qortest
+                      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+add_executable(qor_test_host windows_test_host.cc)
+target_link_libraries(qor_test_host PRIVATE qor_test_lib)
+qor_add_resources(qor_test_host)
+set_target_properties(qor_test_host PROPERTIES OUTPUT_NAME qor-test-host
+                      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# Runs a command line and prints its exit code as an unsigned 32-bit number,
+# which a Unix parent of Wine cannot see whole.
+add_executable(qor_exit_code windows_exit_code.cc)
+set_target_properties(qor_exit_code PROPERTIES OUTPUT_NAME exit-code
+                      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+set(QOR_WINDOWS_PERL_CORE "" CACHE PATH
+    "CORE directory of a Windows Perl (headers and import library): build the real interpreter host")
+set(QOR_WINDOWS_PERL_DLL "" CACHE FILEPATH
+    "That Perl's DLL (for example perl536.dll), embedded beside the host")
+
+set(QOR_EMBEDDED_TABLE "${CMAKE_CURRENT_BINARY_DIR}/embedded_files.cc")
+if(QOR_WINDOWS_PERL_CORE)
+  include(${CMAKE_CURRENT_SOURCE_DIR}/windows_host.cmake)
+else()
+  add_custom_command(
+    OUTPUT ${QOR_EMBEDDED_TABLE}
+    COMMAND ${PERL_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/embed-files ${QOR_EMBEDDED_TABLE}
+            qor.exe=$<TARGET_FILE:qor_test_host> qortest.dll=$<TARGET_FILE:qor_test_lib>
+    DEPENDS qor_test_host qor_test_lib ${CMAKE_SOURCE_DIR}/tools/embed-files
+    COMMENT "Generating the embedded file table (test host)"
+    VERBATIM)
+endif()
+
+add_executable(qorl launcher_main.cc extract.cc quote.cc pe_subsystem.cc
+               spawn_child_win32.cc ${QOR_EMBEDDED_TABLE})
+target_link_libraries(qorl PRIVATE qor_loader)
+target_compile_options(qorl PRIVATE -Wall -Wextra)
+qor_add_resources(qorl)
+set_target_properties(qorl PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
