@@ -11,6 +11,7 @@
 #include "extract.h"
 #include "loader_config.h"
 #include "paths.h"
+#include "pe_subsystem.h"
 #include "platform.h"
 #include "private_dir.h"
 #include "remove.h"
@@ -26,14 +27,22 @@ __attribute__((used)) const char kIdentification[] = "@(#) Packed by QOR::Packer
   exit(255);
 }
 
-// Writes every embedded file into dir: the host under `host_name`, the
-// others under their own names. Returns the host's path; exits 255 with the
-// launcher's message when a file cannot be written.
-std::string extract_all(const char* arg0, const char* host_name, const char* dir) {
+// Writes every embedded file into dir: the host under the base name of
+// `program` (the launcher's own file), the others under their own names.
+// Returns the host's path; exits 255 with the launcher's message when a file
+// cannot be written.
+std::string extract_all(const char* arg0, const char* program, const char* dir) {
+  const char* host_name = path_basename(program);
   std::string host_path, path;
-  if (extract_embedded_file(embedded_files[0], host_name, dir, &host_path) == 0)
+  int written = extract_embedded_file(embedded_files[0], host_name, dir, &host_path);
+  if (written == 0)
     fail("%s: extraction of %s (custom Perl interpreter) failed (errno=%i)\n", arg0,
          host_path.c_str(), errno);
+#ifdef _WIN32
+  // A host written by this run starts the way the launcher did (console or
+  // windowed). ELF has no such field.
+  if (written == 1) copy_subsystem_field(program, host_path.c_str());
+#endif
   for (const EmbeddedFile* f = embedded_files + 1; f->name != nullptr; ++f) {
     if (extract_embedded_file(*f, f->name, dir, &path) == 0)
       fail("%s: extraction of %s failed (errno=%i)\n", arg0, path.c_str(), errno);
@@ -61,7 +70,7 @@ std::string extract_all(const char* arg0, const char* host_name, const char* dir
   const char* path = env_lookup("PATH", nullptr);
   char* path_copy = path != nullptr ? loader_strdup(path) : nullptr;
   const char* program = locate_program(argv[0], path_copy);
-  std::string host = extract_all(arg0, path_basename(program), dir);
+  std::string host = extract_all(arg0, program, dir);
 
   argv[0] = const_cast<char*>(host.c_str());
   allow_child_foreground();

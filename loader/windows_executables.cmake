@@ -60,3 +60,22 @@ target_link_libraries(qorl PRIVATE qor_loader)
 target_compile_options(qorl PRIVATE -Wall -Wextra)
 qor_add_resources(qorl)
 set_target_properties(qorl PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+
+# For the launcher's tests: a launcher whose table carries a damaged host
+# image (a text file), on which the subsystem copy's checks speak up and
+# which cannot be started.
+set(QOR_DAMAGED_TABLE "${CMAKE_CURRENT_BINARY_DIR}/embedded_damaged.cc")
+add_custom_command(
+  OUTPUT ${QOR_DAMAGED_TABLE}
+  COMMAND ${PERL_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/embed-files ${QOR_DAMAGED_TABLE}
+          qor.exe=${CMAKE_CURRENT_SOURCE_DIR}/windows_test_host.cc
+          qortest.dll=$<TARGET_FILE:qor_test_lib>
+  DEPENDS qor_test_lib ${CMAKE_CURRENT_SOURCE_DIR}/windows_test_host.cc
+          ${CMAKE_SOURCE_DIR}/tools/embed-files
+  COMMENT "Generating the embedded file table (damaged host)"
+  VERBATIM)
+add_executable(qorl_damaged_host launcher_main.cc extract.cc quote.cc pe_subsystem.cc
+               spawn_child_win32.cc ${QOR_DAMAGED_TABLE})
+target_link_libraries(qorl_damaged_host PRIVATE qor_loader)
+set_target_properties(qorl_damaged_host PROPERTIES OUTPUT_NAME qorl-damaged-host
+                      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -1,10 +1,10 @@
 // A Windows console program that stands in for the interpreter host in the
 // Windows launcher's tests: it reports what it received and exits with the
-// status it is asked for. Every line is "<key> <value>", values written
-// byte for byte between brackets so that blanks and quotes stay visible:
+// status it is asked for. Every line is "<key> <value>"; values are written
+// between brackets, or in hexadecimal where they may hold any byte:
 //   path [<its own file>]
 //   library [<the file of the library it loaded>]
-//   arg <i> [<argument i as the start-up split it>]
+//   arg <i> <argument i as the start-up split it, in hexadecimal>
 //   env [<NAME=value>]   for every variable whose name begins with QOR_ or PERL
 // Arguments it acts on (and reports like any other):
 //   --exit=N   exit with status N (default 0)
@@ -65,7 +65,10 @@ int main(int argc, char** argv) {
   report("library", n ? buf : qor_test_library_name());
   int status = 0;
   for (int i = 0; i < argc; ++i) {
-    printf("arg %d [%s]\n", i, argv[i]);
+    printf("arg %d ", i);
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(argv[i]); *p; ++p)
+      printf("%02x", *p);
+    printf("\n");
     if (strncmp(argv[i], "--exit=", 7) == 0) status = atoi(argv[i] + 7);
     if (strcmp(argv[i], "--fill") == 0) fill_private_dir();
   }
