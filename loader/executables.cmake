@@ -1,28 +1,7 @@
 # The launcher `qorl`, the interpreter host `qor` it carries, and their tests.
 # Included at the end of loader/CMakeLists.txt, after the qor_loader library.
 
-if(WIN32)
-  include(${CMAKE_CURRENT_SOURCE_DIR}/windows_executables.cmake)
-  return()
-endif()
-
-find_package(Perl REQUIRED)
-
-# What the host needs from the system's Perl: the embedding flags and the
-# interpreter library (named as the host's loader will look for it).
-execute_process(COMMAND ${PERL_EXECUTABLE} -MExtUtils::Embed -e ccopts
-                OUTPUT_VARIABLE QOR_PERL_CCOPTS OUTPUT_STRIP_TRAILING_WHITESPACE
-                COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND ${PERL_EXECUTABLE} -MExtUtils::Embed -e ldopts
-                OUTPUT_VARIABLE QOR_PERL_LDOPTS OUTPUT_STRIP_TRAILING_WHITESPACE
-                COMMAND_ERROR_IS_FATAL ANY)
-separate_arguments(QOR_PERL_CCOPTS UNIX_COMMAND "${QOR_PERL_CCOPTS}")
-separate_arguments(QOR_PERL_LDOPTS UNIX_COMMAND "${QOR_PERL_LDOPTS}")
-execute_process(COMMAND ${PERL_EXECUTABLE} -MConfig -e
-                  [[for ("$Config{archlibexp}/CORE", split ' ', $Config{libpth}) { my $f = "$_/$Config{libperl}"; if (-f $f) { print $f; exit 0 } } exit 1]]
-                OUTPUT_VARIABLE QOR_LIBPERL_PATH OUTPUT_STRIP_TRAILING_WHITESPACE
-                COMMAND_ERROR_IS_FATAL ANY)
-get_filename_component(QOR_LIBPERL_NAME "${QOR_LIBPERL_PATH}" NAME)
+find_package(Perl REQUIRED)  # the build machine's perl runs the build tools
 
 # The bootstrap text: bootstrap/qor.pl compacted. The compacted copy stays in
 # the build tree, where tests read it (for instance to find the line of its
@@ -39,6 +18,27 @@ add_custom_command(
   VERBATIM)
 add_custom_target(qor_bootstrap_text DEPENDS ${QOR_BOOTSTRAP_TEXT})
 set_source_files_properties(bootstrap_text.cc PROPERTIES OBJECT_DEPENDS ${QOR_BOOTSTRAP_TEXT})
+
+if(WIN32)
+  include(${CMAKE_CURRENT_SOURCE_DIR}/windows_executables.cmake)
+  return()
+endif()
+
+# What the host needs from the system's Perl: the embedding flags and the
+# interpreter library (named as the host's loader will look for it).
+execute_process(COMMAND ${PERL_EXECUTABLE} -MExtUtils::Embed -e ccopts
+                OUTPUT_VARIABLE QOR_PERL_CCOPTS OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${PERL_EXECUTABLE} -MExtUtils::Embed -e ldopts
+                OUTPUT_VARIABLE QOR_PERL_LDOPTS OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
+separate_arguments(QOR_PERL_CCOPTS UNIX_COMMAND "${QOR_PERL_CCOPTS}")
+separate_arguments(QOR_PERL_LDOPTS UNIX_COMMAND "${QOR_PERL_LDOPTS}")
+execute_process(COMMAND ${PERL_EXECUTABLE} -MConfig -e
+                  [[for ("$Config{archlibexp}/CORE", split ' ', $Config{libpth}) { my $f = "$_/$Config{libperl}"; if (-f $f) { print $f; exit 0 } } exit 1]]
+                OUTPUT_VARIABLE QOR_LIBPERL_PATH OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
+get_filename_component(QOR_LIBPERL_NAME "${QOR_LIBPERL_PATH}" NAME)
 
 # The interpreter host: needs only the interpreter library (found beside it
 # first) and the C library family.

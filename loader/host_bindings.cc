@@ -15,6 +15,9 @@
 HostRunState host_state;
 
 EXTERN_C void boot_DynaLoader(pTHX_ CV* cv);
+#ifdef _WIN32
+EXTERN_C void boot_Win32CORE(pTHX_ CV* cv);
+#endif
 
 namespace {
 
@@ -81,6 +84,9 @@ void note_environment() {
 
 void register_static_extensions(interpreter* my_perl) {
   newXS("DynaLoader::boot_DynaLoader", boot_DynaLoader, "perlxsi");
+#ifdef _WIN32
+  newXS("Win32CORE::bootstrap", boot_Win32CORE, "perlxsi");
+#endif
 }
 
 extern "C" void host_xs_init(interpreter* my_perl) {

@@ -10,13 +10,20 @@
 #include <EXTERN.h>
 #include <perl.h>
 
+#ifndef O_BINARY
+#define O_BINARY 0
+#endif
+
 namespace {
 
 void* perl_alloc_bytes(size_t size) { return Perl_safesysmalloc(size); }
 
 // The shared operations reach files and the process id through the
 // interpreter's own layers while the interpreter exists.
-int layer_open_read(const char* path) { dTHX; return PerlLIO_open(path, O_RDONLY); }
+int layer_open_read(const char* path) {
+  dTHX;
+  return PerlLIO_open(path, O_RDONLY | O_BINARY);
+}
 long layer_read(int fd, void* buf, size_t size) { dTHX; return PerlLIO_read(fd, buf, size); }
 long long layer_seek(int fd, long long offset, int whence) {
   dTHX;

@@ -7,8 +7,6 @@
 # library. Given a Windows Perl's CORE directory (QOR_WINDOWS_PERL_CORE), the
 # build makes the real interpreter host and embeds it with that Perl's DLL.
 
-find_package(Perl REQUIRED)  # the build machine's perl runs the build tools
-
 # The resources both executables carry, byte for byte the same.
 if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/resources/CMakeLists.txt)
   add_subdirectory(resources)
