@@ -52,7 +52,8 @@ subtest 'both executables carry the same entries, in English, code page 0' => su
     my @other = @{ $entries{ $EXES[1] } };
     is_deeply entry_keys(\@other), entry_keys(\@entries), "$EXES[1]: the same entries";
     for my $i (0 .. $#entries) {
-        ok $entries[$i]{data} eq $other[$i]{data}, "$want[$i]: the same bytes in both";
+        my $e = $entries[$i];
+        ok defined $other[$i] && $e->{data} eq $other[$i]{data}, "$e->{type}/$e->{name}: the same bytes in both";
     }
 };
 
@@ -153,7 +154,7 @@ subtest 'icon images: sizes, forms, and one picture in all of them' => sub {
             @h{qw(size width height planes bits compression)} = unpack 'V l< l< v v V', $data;
             is_deeply \%h, { size => 40, width => $side, height => 2 * $side, planes => 1, bits => 32,
                 compression => 0 }, "image $id: bitmap header, height doubled";
-            (my $mask, $px) = reverse bitmap_pixels($data, $side);
+            ($px, my $mask) = bitmap_pixels($data, $side);
             my $want = join '', map { ord(substr($px, 4 * $_ + 3, 1)) < 128 ? 1 : 0 } 0 .. $side**2 - 1;
             is $mask, $want, "image $id: the mask marks the transparent pixels";
         }
