@@ -1,8 +1,10 @@
 // remove_tree on Windows: a listing of each directory, files unlinked with
-// retries that release a library this process has loaded from the directory.
+// retries that release a library this process has loaded from the directory
+// (Windows refuses to delete the file of a loaded library).
 #include <io.h>
 #include <stdio.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <windows.h>
 #include <direct.h>
 
@@ -23,13 +25,48 @@ bool is_link(const char* path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
 }
 
-void remove_file(const char* path, const char* name) {
+// The identity of the file at path (volume and file index); false when it
+// cannot be had. The file is opened for no access, so a loaded library or a
+// file open elsewhere can still be examined.
+bool file_identity(const char* path, BY_HANDLE_FILE_INFORMATION* info) {
+  HANDLE file = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE)
+    return false;
+  bool known = GetFileInformationByHandle(file, info) != 0;
+  CloseHandle(file);
+  return known;
+}
+
+// The module this process has loaded from the file at path, found by the
+// file's bare name, or nullptr. A module of that name loaded from another
+// file (a system library, the launcher itself) is not released for a file
+// that merely shares its name.
+HMODULE module_loaded_from(const char* path, const char* name) {
   HMODULE module = GetModuleHandleA(name);
+  if (!module)
+    return nullptr;
+  static char loaded[kLauncherPathMax + 1];
+  DWORD size = GetModuleFileNameA(module, loaded, sizeof loaded);
+  BY_HANDLE_FILE_INFORMATION a, b;
+  if (size == 0 || size >= sizeof loaded || !file_identity(loaded, &a) || !file_identity(path, &b))
+    return nullptr;
+  bool same = a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
+              a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+  return same ? module : nullptr;
+}
+
+void remove_file(const char* path, const char* name) {
+  HMODULE module = module_loaded_from(path, name);
   for (int attempt = 0; attempt < kUnlinkAttempts; ++attempt) {
     if (attempt > 0 && module)
       FreeLibrary(module);
     if (_unlink(path) == 0)
       return;
+    // A read-only file (an extracted file kept read-only) cannot be deleted
+    // until the attribute goes.
+    if (attempt == 0)
+      _chmod(path, _S_IREAD | _S_IWRITE);
   }
 }
 
