@@ -143,6 +143,13 @@ subtest 'a cache directory is filled once; a missing file alone is written again
     ok -f $files[1], 'the library is written again';
     is +(stat $files[0])[9], 1_000_000, 'the host is left alone';
 
+    # Windows' rename never replaces a file: a library of another size stays.
+    spew($files[1], 'not a library');
+    $r = run_launcher($launcher, [], base => $base);
+    is slurp($files[1]), 'not a library', 'a file of another size is left in place';
+    isnt $r->{status}, 0, 'and the host cannot load it';
+    unlink $files[1] or die "can't remove $files[1]: $!\n";
+
     my $renamed = copy_of($launcher, 'mirelk.exe');
     $r = run_launcher($renamed, [], base => $base);
     is $r->{report}{path}, $r->{report}{env}{QOR_TEMP} . '\\mirelk.exe',
