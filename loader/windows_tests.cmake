@@ -26,9 +26,12 @@ add_executable(windows_loader_tests
   windows_test_util.cc
   windows_env_test.cc
   windows_paths_test.cc
+  windows_private_dir_test.cc
   windows_remove_test.cc)
 target_link_libraries(windows_loader_tests PRIVATE qor_loader qor_gtest_win)
 target_compile_options(windows_loader_tests PRIVATE -Wall -Wextra)
+# Stripped: the tests copy and digest the executable itself.
+target_link_options(windows_loader_tests PRIVATE -s)
 # The probe library lies beside the test executable, where the tests look for it.
 add_dependencies(windows_loader_tests qor_windows_test_dll)
 set_target_properties(qor_windows_test_dll windows_loader_tests PROPERTIES
