@@ -84,7 +84,8 @@ TEST_F(RemoveTree, ALoadedLibraryIsReleasedAndDeleted) {
 TEST_F(RemoveTree, AnOpenFileStaysAndALibraryOfTheSameNameElsewhereStaysLoaded) {
   const std::string elsewhere = tmp_ / "qor-probe.dll";
   ASSERT_TRUE(CopyFileA(probe_library().c_str(), elsewhere.c_str(), TRUE));
-  ASSERT_NE(LoadLibraryA(elsewhere.c_str()), nullptr);
+  HMODULE module = LoadLibraryA(elsewhere.c_str());
+  ASSERT_NE(module, nullptr);
   const std::string held = dir_ + "\\sub\\qor-probe.dll";
   ASSERT_TRUE(write_file(held, "not a library"));
   HANDLE handle = CreateFileA(held.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
@@ -97,6 +98,7 @@ TEST_F(RemoveTree, AnOpenFileStaysAndALibraryOfTheSameNameElsewhereStaysLoaded) 
   EXPECT_FALSE(exists(dir_ + "\\a.txt"));
   EXPECT_FALSE(exists(dir_ + "\\sub\\deeper"));
   EXPECT_TRUE(library_answers("qor-probe.dll"));
+  FreeLibrary(module);
 }
 
 TEST_F(RemoveTree, NothingHappensWithoutADirectory) {

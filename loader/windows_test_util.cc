@@ -53,7 +53,7 @@ class Child {
 
  private:
   void put(const std::string& key, const std::string& value) { out_ << key << '\t' << value << '\n'; }
-  void make_dir(char* arg);
+  void choose_dir(char* arg);
   void take(const std::string& user_dir);
   void lookup(const std::string& name);
 
@@ -62,7 +62,7 @@ class Child {
   char* dir_ = nullptr;
 };
 
-void Child::make_dir(char* arg) {
+void Child::choose_dir(char* arg) {
   char* argv[] = {argv0_, arg, nullptr};
   dir_ = make_private_dir(argv);
   put("private_dir", dir_ ? dir_ : "<none>");
@@ -85,13 +85,10 @@ bool Child::step(const std::string& step) {
   size_t eq = step.find('=');
   std::string name = step.substr(0, eq);
   std::string arg = eq == std::string::npos ? "" : step.substr(eq + 1);
-  if (name == "field") {
-    std::string field = arg + std::string(kCleanFieldSize, ' ');
-    memcpy(qor_clean_field, field.data(), kCleanFieldSize);
-  } else if (name == "prepare") {
+  if (name == "prepare") {
     prepare_environment();
   } else if (name == "private_dir") {
-    make_dir(eq == std::string::npos ? nullptr : _strdup(arg.c_str()));
+    choose_dir(eq == std::string::npos ? nullptr : _strdup(arg.c_str()));
   } else if (name == "locate") {
     put("locate", locate_program(argv0_, nullptr));
   } else if (name == "take") {

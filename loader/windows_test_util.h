@@ -41,13 +41,13 @@ std::string self_path();
 
 // A run of this executable as a child. The child performs steps in order,
 // each "name" or "name=argument":
-//   field=TEXT      the placeholder field becomes TEXT padded with blanks
 //   prepare         prepare_environment()
 //   private_dir     make_private_dir({argv0}) ...
 //   private_dir=A   ... or make_private_dir({argv0, A}); reports "private_dir"
 //                   (the path or "<none>")
 //   locate          locate_program(argv0, no path list): reports "locate"
-//   take=DIR        creates DIR\temp-<pid> and DIR\temp-<pid>-1 first
+//   take=DIR        creates DIR\temp-<pid> and DIR\temp-<pid>-1, names that a
+//                   later private_dir then finds taken
 //   clean_flag      reports "clean_flag"
 //   remove          remove_private_dir(the directory private_dir chose)
 //   remove=PATH     remove_private_dir(PATH)
@@ -78,8 +78,8 @@ ChildReport run_child(const ChildRun& run);
 // true (exit status in *status); else false.
 bool child_main(int argc, char** argv, int* status);
 
-// An environment a child can run in: the system's own variables that a
-// Windows process needs (SystemRoot, WinDir...), nothing of ours.
+// The least environment a child runs in: SystemRoot, nothing that the
+// loader reads.
 std::vector<std::string> base_environment();
 
 #endif  // QOR_LOADER_WINDOWS_TEST_UTIL_H_
