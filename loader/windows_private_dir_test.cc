@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "private_dir.h"
 #include "windows_test_util.h"
 
 namespace {
@@ -68,13 +69,9 @@ TEST(WindowsPrivateDir, TheFirstWritableBaseDirectoryWins) {
   // The root of the current drive (C:) is the base when nothing else is:
   // a user name of this test alone keeps the per-user directory its own.
   const std::string user = "wt" + std::to_string(GetCurrentProcessId());
-  std::string user_hex;
-  for (char ch : user) {
-    char digits[3];
-    snprintf(digits, sizeof digits, "%02x", static_cast<unsigned char>(ch));
-    user_hex += digits;
-  }
-  const std::string root_user_dir = "\\qor-" + user_hex;
+  std::string user_hex_text(2 * user.size(), '\0');
+  user_hex(user.c_str(), &user_hex_text[0]);  // its digits are checked above
+  const std::string root_user_dir = "\\qor-" + user_hex_text;
   struct Case {
     std::vector<std::string> env;
     std::string user_dir;  // where the per-user directory must be
@@ -97,8 +94,9 @@ TEST(WindowsPrivateDir, TheFirstWritableBaseDirectoryWins) {
     env.push_back("QOR_GLOBAL_CLEAN=1");
     ChildReport r = choose(env, "", nullptr, tmp.path());
     ASSERT_EQ(r.status, 0u);
-    EXPECT_EQ(r["private_dir"], temp_dir(c.user_dir, r));
-    EXPECT_TRUE(is_dir("C:" + temp_dir(c.user_dir, r).substr(c.user_dir == root_user_dir ? 0 : 2)));
+    std::string made = temp_dir(c.user_dir, r);
+    EXPECT_EQ(r["private_dir"], made);
+    EXPECT_TRUE(is_dir(made[0] == '\\' ? "C:" + made : made)) << "the root of drive C:";
   }
   remove_all("C:" + root_user_dir);
 }
