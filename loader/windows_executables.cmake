@@ -39,41 +39,39 @@ set(QOR_WINDOWS_PERL_CORE "" CACHE PATH
 set(QOR_WINDOWS_PERL_DLL "" CACHE FILEPATH
     "That Perl's DLL (for example perl536.dll), embedded beside the host")
 
-set(QOR_EMBEDDED_TABLE "${CMAKE_CURRENT_BINARY_DIR}/embedded_files.cc")
+# Adds the launcher `target` (file OUTPUT_NAME.exe in the build tree) whose
+# embedded table holds FILES, NAME=PATH entries with the host first, made
+# from DEPENDS.
+function(qor_add_launcher target)
+  cmake_parse_arguments(PARSE_ARGV 1 ARG "" "OUTPUT_NAME" "FILES;DEPENDS")
+  set(table "${CMAKE_CURRENT_BINARY_DIR}/${target}_embedded_files.cc")
+  add_custom_command(
+    OUTPUT ${table}
+    COMMAND ${PERL_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/embed-files ${table} ${ARG_FILES}
+    DEPENDS ${ARG_DEPENDS} ${CMAKE_SOURCE_DIR}/tools/embed-files
+    COMMENT "Generating the embedded file table of ${ARG_OUTPUT_NAME}.exe"
+    VERBATIM)
+  add_executable(${target} launcher_main.cc extract.cc quote.cc pe_subsystem.cc
+                 spawn_child_win32.cc ${table})
+  target_link_libraries(${target} PRIVATE qor_loader)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  qor_add_resources(${target})
+  set_target_properties(${target} PROPERTIES OUTPUT_NAME ${ARG_OUTPUT_NAME}
+                        RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+endfunction()
+
 if(QOR_WINDOWS_PERL_CORE)
   include(${CMAKE_CURRENT_SOURCE_DIR}/windows_host.cmake)
 else()
-  add_custom_command(
-    OUTPUT ${QOR_EMBEDDED_TABLE}
-    COMMAND ${PERL_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/embed-files ${QOR_EMBEDDED_TABLE}
-            qor.exe=$<TARGET_FILE:qor_test_host> qortest.dll=$<TARGET_FILE:qor_test_lib>
-    DEPENDS qor_test_host qor_test_lib ${CMAKE_SOURCE_DIR}/tools/embed-files
-    COMMENT "Generating the embedded file table (test host)"
-    VERBATIM)
+  qor_add_launcher(qorl OUTPUT_NAME qorl
+    FILES qor.exe=$<TARGET_FILE:qor_test_host> qortest.dll=$<TARGET_FILE:qor_test_lib>
+    DEPENDS qor_test_host qor_test_lib)
 endif()
-
-add_executable(qorl launcher_main.cc extract.cc quote.cc pe_subsystem.cc
-               spawn_child_win32.cc ${QOR_EMBEDDED_TABLE})
-target_link_libraries(qorl PRIVATE qor_loader)
-target_compile_options(qorl PRIVATE -Wall -Wextra)
-qor_add_resources(qorl)
-set_target_properties(qorl PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 # For the launcher's tests: a launcher whose table carries a damaged host
 # image (a text file), on which the subsystem copy's checks speak up and
 # which cannot be started.
-set(QOR_DAMAGED_TABLE "${CMAKE_CURRENT_BINARY_DIR}/embedded_damaged.cc")
-add_custom_command(
-  OUTPUT ${QOR_DAMAGED_TABLE}
-  COMMAND ${PERL_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/embed-files ${QOR_DAMAGED_TABLE}
-          qor.exe=${CMAKE_CURRENT_SOURCE_DIR}/windows_test_host.cc
-          qortest.dll=$<TARGET_FILE:qor_test_lib>
-  DEPENDS qor_test_lib ${CMAKE_CURRENT_SOURCE_DIR}/windows_test_host.cc
-          ${CMAKE_SOURCE_DIR}/tools/embed-files
-  COMMENT "Generating the embedded file table (damaged host)"
-  VERBATIM)
-add_executable(qorl_damaged_host launcher_main.cc extract.cc quote.cc pe_subsystem.cc
-               spawn_child_win32.cc ${QOR_DAMAGED_TABLE})
-target_link_libraries(qorl_damaged_host PRIVATE qor_loader)
-set_target_properties(qorl_damaged_host PROPERTIES OUTPUT_NAME qorl-damaged-host
-                      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+qor_add_launcher(qorl_damaged_host OUTPUT_NAME qorl-damaged-host
+  FILES qor.exe=${CMAKE_CURRENT_SOURCE_DIR}/windows_test_host.cc
+        qortest.dll=$<TARGET_FILE:qor_test_lib>
+  DEPENDS qor_test_lib ${CMAKE_CURRENT_SOURCE_DIR}/windows_test_host.cc)

@@ -1,5 +1,5 @@
 # The real interpreter host for Windows, built against a Windows Perl, and
-# the launcher's table that carries it. Included by windows_executables.cmake
+# the launcher that carries it. Included by windows_executables.cmake
 # when QOR_WINDOWS_PERL_CORE is set:
 #   QOR_WINDOWS_PERL_CORE      that Perl's lib/CORE directory: the headers and
 #                              the import library (libperlNNN.a)
@@ -37,12 +37,7 @@ foreach(dll IN LISTS QOR_WINDOWS_RUNTIME_DLLS)
   get_filename_component(name "${dll}" NAME)
   list(APPEND QOR_RUNTIME_ENTRIES "${name}=${dll}")
 endforeach()
-add_custom_command(
-  OUTPUT ${QOR_EMBEDDED_TABLE}
-  COMMAND ${PERL_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/embed-files ${QOR_EMBEDDED_TABLE}
-          qor.exe=$<TARGET_FILE:qor> ${QOR_WINDOWS_PERL_DLL_NAME}=${QOR_WINDOWS_PERL_DLL}
-          ${QOR_RUNTIME_ENTRIES}
-  DEPENDS qor ${QOR_WINDOWS_PERL_DLL} ${QOR_WINDOWS_RUNTIME_DLLS}
-          ${CMAKE_SOURCE_DIR}/tools/embed-files
-  COMMENT "Generating the embedded file table (interpreter host)"
-  VERBATIM)
+qor_add_launcher(qorl OUTPUT_NAME qorl
+  FILES qor.exe=$<TARGET_FILE:qor> ${QOR_WINDOWS_PERL_DLL_NAME}=${QOR_WINDOWS_PERL_DLL}
+        ${QOR_RUNTIME_ENTRIES}
+  DEPENDS qor ${QOR_WINDOWS_PERL_DLL} ${QOR_WINDOWS_RUNTIME_DLLS})
