@@ -35,6 +35,9 @@ sub copy_of {
     return $to;
 }
 
+# The cache name of a file without a trailer.
+sub digest_of { return Digest::SHA->new(1)->addfile($_[0])->hexdigest }
+
 sub cache_dir_of {
     my ($r, $name) = @_;
     return windows_path($r->{base}) . "\\$user_dir_leaf\\cache-$name";
@@ -82,7 +85,7 @@ subtest 'the host is started from the private directory, which may hold a blank'
     my $base = fresh_dir($scratch) . '/with blank';
     mkdir $base or die "can't create $base: $!\n";
     my $r = run_launcher($qorl, ['x'], base => $base);
-    my $dir = cache_dir_of($r, Digest::SHA->new(1)->addfile($qorl)->hexdigest);
+    my $dir = cache_dir_of($r, digest_of($qorl));
     like $dir, qr/ /, 'the private directory has a blank';
     is $r->{report}{args}[0], "$dir/qorl.exe", 'argv[0] is the host path, quoted through the start';
     is $r->{report}{path}, "$dir\\qorl.exe", 'the host runs from there';
@@ -107,7 +110,7 @@ subtest 'damaged host image: the checks speak up and the run goes on' => sub {
     my $r = run_launcher(win_built('qorl-damaged-host.exe'), []);
     like $r->{err}, qr/^assertion failed: MZ magic bytes$/m, 'the image check reports';
     like $r->{err}, qr/can't run/, 'the run went on to the start of the host';
-    my $dir = unix_path(cache_dir_of($r, Digest::SHA->new(1)->addfile(win_built('qorl-damaged-host.exe'))->hexdigest));
+    my $dir = unix_path(cache_dir_of($r, digest_of(win_built('qorl-damaged-host.exe'))));
     is slurp("$dir/qorl-damaged-host.exe"),
         slurp("$ENV{QOR_SOURCE_DIR}/loader/windows_test_host.cc"),
         'no byte was written into the damaged image';
@@ -121,7 +124,7 @@ subtest 'the cache directory is named by the trailer, else by the digest' => sub
     );
     for my $case (@cases) {
         my ($what, $launcher, $name) = @$case;
-        $name //= Digest::SHA->new(1)->addfile($launcher)->hexdigest;
+        $name //= digest_of($launcher);
         my $r = run_launcher($launcher, []);
         is $r->{report}{env}{QOR_TEMP}, cache_dir_of($r, $name), $what;
     }
@@ -186,7 +189,7 @@ subtest 'qorl.exe given a .qor archive names the cache after the archive' => sub
     for my $case (@cases) {
         my ($name, $cache, $what) = @$case;
         my $launcher = copy_of($qorl, $name);
-        $cache //= Digest::SHA->new(1)->addfile($launcher)->hexdigest;
+        $cache //= digest_of($launcher);
         my $r = run_launcher($launcher, [ windows_path($archive) ]);
         is $r->{report}{env}{QOR_TEMP}, cache_dir_of($r, $cache), $what;
     }
@@ -204,7 +207,7 @@ subtest 'environment preparation' => sub {
     ok !exists $env->{$_}, "inherited $_ is removed" for qw(QOR_CLEAN QOR_CACHE);
     is $env->{QOR_DEBUG}, 9, 'QOR_GLOBAL_DEBUG gives QOR_DEBUG';
     is $env->{QOR_TMPDIR}, windows_path($r->{base}), 'QOR_GLOBAL_TMPDIR gives QOR_TMPDIR';
-    is $env->{QOR_TEMP}, cache_dir_of($r, Digest::SHA->new(1)->addfile($qorl)->hexdigest),
+    is $env->{QOR_TEMP}, cache_dir_of($r, digest_of($qorl)),
         'QOR_TEMP is the private directory';
     is $env->{QOR_PROGNAME}, windows_path($qorl), 'QOR_PROGNAME is the launcher';
     is $env->{QOR_INITIALIZED}, 1, 'QOR_INITIALIZED';
@@ -244,7 +247,7 @@ subtest 'the host gets the launcher\'s subsystem' => sub {
         my $launcher = copy_of($qorl, "sub$value.exe");
         set_subsystem($launcher, $value);
         my $r = run_launcher($launcher, []);
-        my $dir = unix_path(cache_dir_of($r, Digest::SHA->new(1)->addfile($launcher)->hexdigest));
+        my $dir = unix_path(cache_dir_of($r, digest_of($launcher)));
         is subsystem_of("$dir/sub$value.exe"), $value, "launcher $value, host $value";
     }
 };

@@ -5,7 +5,7 @@ use strict;
 use warnings;
 use Exporter 'import';
 use File::Spec;
-use File::Temp ();
+use QOR::Test::Run qw(run_cmd);
 
 our @EXPORT_OK = qw(win_built windows_path unix_path run_wine host_report);
 
@@ -37,42 +37,23 @@ sub unix_path {
     die "no Unix name for drive $drive: in $path\n";
 }
 
-# Runs a Windows program under Wine with standard input from /dev/null.
-# Options: env => {NAME => value or undef to remove}. Returns a hash of
-# out, err (carriage returns dropped) and status (the Unix exit status,
-# the low 8 bits of the Windows exit code).
+# Runs a Windows program under Wine with an empty standard input. Options:
+# env => {NAME => value or undef to remove}. Returns a hash of out, err
+# (carriage returns dropped) and status (the Unix exit status, the low 8
+# bits of the Windows exit code).
 sub run_wine {
     my ($program, $args, %opt) = @_;
     my $runner = File::Spec->catfile($ENV{QOR_SOURCE_DIR} || die("QOR_SOURCE_DIR is not set\n"),
                                      'tools', 'wine-run');
-    my $out = File::Temp->new;
-    my $err = File::Temp->new;
-    local %ENV = %ENV;
     # What the test harness sets for itself must not reach the programs.
-    delete @ENV{qw(PERL5LIB PERLLIB PERL5OPT PERLIO)};
-    delete @ENV{grep { /\AQOR_/ && !/\AQOR_(SOURCE|WIN_BUILD)_DIR\z/ } keys %ENV};
-    while (my ($name, $value) = each %{ $opt{env} || {} }) {
-        if (defined $value) { $ENV{$name} = $value } else { delete $ENV{$name} }
-    }
-    my $pid = fork // die "can't fork: $!\n";
-    if ($pid == 0) {
-        open STDIN, '<', '/dev/null' or die;
-        open STDOUT, '>&', $out or die;
-        open STDERR, '>&', $err or die;
-        exec $runner, $program, @$args or die "can't run $runner: $!\n";
-    }
-    waitpid $pid, 0;
-    my $status = $? >> 8;
-    my %result = (status => $status, out => slurp_handle($out), err => slurp_handle($err));
+    my %env = map { $_ => undef }
+        grep { /\A(?:PERL5LIB|PERLLIB|PERL5OPT|PERLIO)\z/ || /\AQOR_/ && !/\AQOR_(?:SOURCE|WIN_BUILD)_DIR\z/ }
+        keys %ENV;
+    my %result;
+    @result{qw(status out err)} = run_cmd([ $runner, $program, @$args ],
+                                          env => { %env, %{ $opt{env} || {} } });
     tr/\r//d for @result{qw(out err)};
     return \%result;
-}
-
-sub slurp_handle {
-    my ($fh) = @_;
-    open my $in, '<:raw', $fh->filename or die "can't read $fh: $!\n";
-    local $/;
-    return scalar(<$in>) // '';
 }
 
 # The test host's report: path, library, args (a list) and env (a hash of
